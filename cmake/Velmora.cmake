@@ -1,0 +1,52 @@
+# Shared build settings for every library, executable and test of the project.
+
+add_library(velmora_options INTERFACE)
+target_compile_options(velmora_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wimplicit-fallthrough -Wformat=2)
+target_compile_definitions(velmora_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
+if(VELMORA_WERROR)
+  target_compile_options(velmora_options INTERFACE -Werror)
+endif()
+if(VELMORA_SANITIZE)
+  target_compile_options(velmora_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# velmora_library(<name> <folder> DEPENDS <libs...>)
+# One library per folder of src/; its sources are every .cpp of the folder
+# (and of the back-end subfolder given by BACKEND).
+function(velmora_library name folder)
+  cmake_parse_arguments(ARG "" "BACKEND" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(ARG_BACKEND)
+    file(GLOB backend CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_BACKEND}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_BACKEND}/*.h)
+    list(APPEND sources ${backend})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE velmora_options)
+endfunction()
+
+# velmora_tests(<folder> DEPENDS <libs...>)
+# Every test_*.cpp of the folder becomes one Qt Test executable and one CTest test.
+function(velmora_tests)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  foreach(source ${tests})
+    get_filename_component(base ${source} NAME_WE)
+    set(target ${folder}_${base})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} velmora_testsupport Qt6::Test velmora_options)
+    add_test(NAME ${folder}/${base} COMMAND ${target})
+    set_tests_properties(${folder}/${base} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TEMP=${CMAKE_CURRENT_BINARY_DIR}/tmp_${base}"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,36 @@
+#include "common/application.h"
+
+#include "common/product.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+
+void setUpApplication(QApplication &app)
+{
+    QApplication::setApplicationName(product::kTitle);
+    QApplication::setApplicationDisplayName(product::kTitle);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    // Qt's own texts (Yes, No, Cancel, the file dialog) in Japanese: from the program
+    // folder when they were shipped there, else from Qt's installation.
+    const QStringList folders = {QApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    auto *translator = new QTranslator(&app);
+    for (const QString &folder : folders) {
+        if (translator->load(QStringLiteral("qtbase_ja"), folder)) {
+            QApplication::installTranslator(translator);
+            break;
+        }
+    }
+}
+
+int runApplication(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "platform/error.h"
+
+namespace platform
+{
+
+QString Error::boxText() const
+{
+    const QString number =
+        m_number >= 0 ? QLatin1Char(' ') + QString::number(m_number) : QString::number(m_number);
+    return m_description + QLatin1Char('(') + number + QLatin1Char(')');
+}
+
+} // namespace platform

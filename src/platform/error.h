@@ -1,0 +1,41 @@
+#pragma once
+// The one error type of the program: a Japanese description and a number.
+// Numbers follow the run-time error numbers that users know from the boxes of
+// older Japanese office software (53 file not found, 75 path/file access, ...).
+
+#include <QString>
+
+#include <exception>
+
+namespace platform
+{
+
+enum ErrorNumber {
+    kErrInvalidCall = 5,
+    kErrSubscript = 9,
+    kErrFileNotFound = 53,
+    kErrFileAlreadyOpen = 55,
+    kErrDiskFull = 61,
+    kErrPermission = 70,
+    kErrPathAccess = 75,
+    kErrPathNotFound = 76,
+    kErrObjectMissing = 91,
+};
+
+class Error : public std::exception
+{
+public:
+    Error(QString description, int number) : m_description(std::move(description)), m_number(number) {}
+    const QString &description() const { return m_description; }
+    int number() const { return m_number; }
+    const char *what() const noexcept override { return "platform::Error"; }
+
+    /// "description(" + number + ")", the number with a leading blank when it is not negative.
+    QString boxText() const;
+
+private:
+    QString m_description;
+    int m_number;
+};
+
+} // namespace platform
