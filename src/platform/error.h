@@ -7,8 +7,7 @@
 
 #include <exception>
 
-namespace platform
-{
+namespace platform {
 
 enum ErrorNumber {
     kErrInvalidCall = 5,
