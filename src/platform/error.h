@@ -14,6 +14,8 @@ enum ErrorNumber {
     kErrSubscript = 9,
     kErrFileNotFound = 53,
     kErrFileAlreadyOpen = 55,
+    kErrDeviceIo = 57,
+    kErrFileExists = 58,
     kErrDiskFull = 61,
     kErrPermission = 70,
     kErrPathAccess = 75,
