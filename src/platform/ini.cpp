@@ -131,7 +131,8 @@ std::optional<QString> readIniValue(const QString &file, const QString &section,
     const Place place = find(lines, trimBlanks(section).toString(), trimBlanks(key).toString());
     if (place.key < 0)
         return std::nullopt;
-    QStringView value = trimBlanks(parse(lines[place.key].text).value);
+    const QString raw = parse(lines[place.key].text).value;
+    QStringView value = trimBlanks(raw);
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         value = value.sliced(1, value.size() - 2);
     return value.toString();

@@ -359,7 +359,7 @@ void deleteTree(const QString &folder)
     const PathParts parts = splitPath(path);
     if (parts.names.isEmpty())
         throw posix::errnoError(EACCES);
-    const QByteArray name = encoded(joinPath(parts.root, parts.names.join(separator())));
+    const QByteArray name = encoded(withoutFinalSeparator(path));
     struct stat st {
     };
     if (::lstat(name.constData(), &st) != 0)
