@@ -21,6 +21,20 @@ QString environmentValue(const QString &name)
     return name.isEmpty() ? QString() : qEnvironmentVariable(qPrintable(name));
 }
 
+QString expandEnvironment(const QString &text)
+{
+    QString out;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'%', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'%', open + 1);
+        if (close < 0)
+            return out + text.mid(from);
+        out += text.mid(from, open - from) + environmentValue(text.mid(open + 1, close - open - 1));
+        from = close + 1;
+    }
+}
+
 QString tempFolder()
 {
     const QString temp = environmentValue(QStringLiteral("TEMP"));

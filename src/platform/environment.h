@@ -9,6 +9,11 @@ namespace platform {
 /// The value of an environment variable; empty when it is not set.
 QString environmentValue(const QString &name);
 
+/// The text with each variable name written between two "%" signs replaced by the
+/// variable's value (empty when it is not set); a "%" without a closing partner stays,
+/// with all the text after it.
+QString expandEnvironment(const QString &text);
+
 /// The folder for temporary files: the variable TEMP when it is set, else the system's
 /// temporary folder. Without a final separator (unless it is a root).
 QString tempFolder();

@@ -1,5 +1,6 @@
 #include "platform/associations.h"
 #include "platform/launch.h"
+#include "support/scratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,6 @@ using namespace platform;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void write(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QByteArray entry(const QByteArray &exec, const QByteArray &more = "Name=Program\n")
 {
@@ -49,43 +42,38 @@ private:
 
 void TestAssociations::initTestCase()
 {
-    QVERIFY(QDir().mkpath(at(u"share"_s)));
-    QVERIFY(QFile::link(u"/usr/share/mime"_s, at(u"share/mime"_s)));
-    qputenv("HOME", QFile::encodeName(at(u"home"_s)));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(at(u"config"_s)));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(at(u"etc"_s)));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(at(u"data"_s)));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(at(u"share"_s)) + ":relative/ignored");
-    qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
+    useFakeDesktop(m_root.path(), "Test:Other");
+    qputenv("XDG_DATA_DIRS", qgetenv("XDG_DATA_DIRS") + ":relative/ignored");
 
     // Defaults: the desktop's own list before the common one, a missing entry passed over.
-    write(at(u"config/test-mimeapps.list"_s), "[Default Applications]\ntext/html=deskbrowser.desktop\n");
-    write(at(u"config/mimeapps.list"_s), "[Default Applications]\n"
-                                         "application/pdf=missing.desktop;viewer.desktop;\n"
-                                         "text/html=browser.desktop\n"
-                                         "[Removed Associations]\n"
-                                         "image/png=removed.desktop\n");
+    writeFile(at(u"config/test-mimeapps.list"_s), "[Default Applications]\ntext/html=deskbrowser.desktop\n");
+    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\n"
+                                             "application/pdf=missing.desktop;viewer.desktop;\n"
+                                             "text/html=browser.desktop\n"
+                                             "[Removed Associations]\n"
+                                             "image/png=removed.desktop\n");
     // Added associations when no default names an installed program.
-    write(at(u"data/applications/mimeapps.list"_s), "[Added Associations]\ntext/plain=editor.desktop\n");
+    writeFile(at(u"data/applications/mimeapps.list"_s), "[Added Associations]\ntext/plain=editor.desktop\n");
     // What installed programs declare.
-    write(at(u"share/applications/mimeinfo.cache"_s), "[MIME Cache]\n"
-                                                      "image/png=removed.desktop;vendor-paint.desktop;\n"
-                                                      "image/bmp=masked.desktop;\n"
-                                                      "image/gif=noname.desktop\n");
+    writeFile(at(u"share/applications/mimeinfo.cache"_s), "[MIME Cache]\n"
+                                                          "image/png=removed.desktop;vendor-paint.desktop;\n"
+                                                          "image/bmp=masked.desktop;\n"
+                                                          "image/gif=noname.desktop\n");
 
-    write(at(u"share/applications/viewer.desktop"_s),
-          entry("evince %U",
-                "Name=Document Viewer\nName[ja]=ドキュメントビューアー\nName[de]=Dokumentenbetrachter\n"));
-    write(at(u"share/applications/deskbrowser.desktop"_s),
-          entry(R"("/opt/my browser/bin/run \"it\"" --new-window %u)", "Name=Desk browser\n"));
-    write(at(u"share/applications/browser.desktop"_s), entry("firefox-esr %u"));
-    write(at(u"share/applications/editor.desktop"_s), entry("mousepad %F", "Name=Editor\n"));
-    write(at(u"share/applications/removed.desktop"_s), entry("removed"));
-    write(at(u"share/applications/vendor/paint.desktop"_s),
-          entry("/usr/bin/paint", "Name[ja_JP]=ペイント\nName=Paint\n"));
-    write(at(u"share/applications/masked.desktop"_s), entry("masked"));
-    write(at(u"data/applications/masked.desktop"_s), entry("masked", "Hidden=true\n"));
-    write(at(u"share/applications/noname.desktop"_s), entry("/usr/lib/gifview.bin.real %f", ""));
+    writeFile(
+        at(u"share/applications/viewer.desktop"_s),
+        entry("evince %U",
+              "Name=Document Viewer\nName[ja]=ドキュメントビューアー\nName[de]=Dokumentenbetrachter\n"));
+    writeFile(at(u"share/applications/deskbrowser.desktop"_s),
+              entry(R"("/opt/my browser/bin/run \"it\"" --new-window %u)", "Name=Desk browser\n"));
+    writeFile(at(u"share/applications/browser.desktop"_s), entry("firefox-esr %u"));
+    writeFile(at(u"share/applications/editor.desktop"_s), entry("mousepad %F", "Name=Editor\n"));
+    writeFile(at(u"share/applications/removed.desktop"_s), entry("removed"));
+    writeFile(at(u"share/applications/vendor/paint.desktop"_s),
+              entry("/usr/bin/paint", "Name[ja_JP]=ペイント\nName=Paint\n"));
+    writeFile(at(u"share/applications/masked.desktop"_s), entry("masked"));
+    writeFile(at(u"data/applications/masked.desktop"_s), entry("masked", "Hidden=true\n"));
+    writeFile(at(u"share/applications/noname.desktop"_s), entry("/usr/lib/gifview.bin.real %f", ""));
 }
 
 void TestAssociations::init()
@@ -143,7 +131,7 @@ void TestAssociations::looksUpEachExtensionOnce()
 
 void TestAssociations::buildsBrowserCommands()
 {
-    write(at(u"etc/mimeapps.list"_s), "[Default Applications]\nx-scheme-handler/http=browser.desktop\n");
+    writeFile(at(u"etc/mimeapps.list"_s), "[Default Applications]\nx-scheme-handler/http=browser.desktop\n");
     QCOMPARE(browserCommand(u"/tmp/表示 用/temporary.xml"_s),
              (Command{u"firefox-esr"_s, {u"file:///tmp/%E8%A1%A8%E7%A4%BA%20%E7%94%A8/temporary.xml"_s}}));
     // Without a handler of web addresses, the program of web pages.

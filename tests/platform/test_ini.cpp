@@ -1,4 +1,5 @@
 #include "platform/ini.h"
+#include "support/scratch.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,19 +27,6 @@ const QByteArray kSettings = "; settings\r\n"
                              "NoEquals\r\n"
                              "[path]\r\n"
                              "Second=1\r\n";
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 } // namespace
 
@@ -88,7 +76,7 @@ void TestIni::readsValues()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(MaybeText, value);
-    write(m_file, kSettings);
+    writeFile(m_file, kSettings);
     QCOMPARE(readIniValue(m_file, section, key), value);
 }
 
@@ -127,14 +115,14 @@ void TestIni::writesKeepingOtherLines()
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
     if (!before.isEmpty())
-        write(m_file, before);
+        writeFile(m_file, before);
     writeIniValue(m_file, section, key, value);
-    QCOMPARE(contentOf(m_file), after);
+    QCOMPARE(fileContent(m_file), after);
 }
 
 void TestIni::writesBackWhatItReads()
 {
-    write(m_file, kSettings);
+    writeFile(m_file, kSettings);
     const QString path = u"C:\\new\\table\\髙橋 ①\\"_s;
     writeIniValue(m_file, u"Path"_s, u"LastOpen"_s, path);
     QCOMPARE(readIniValue(m_file, u"Path"_s, u"LastOpen"_s), MaybeText(path));
@@ -142,15 +130,15 @@ void TestIni::writesBackWhatItReads()
     QByteArray expected = kSettings;
     expected.replace("LastOpen=C:\\new\\table\\\r\n",
                      "LastOpen=C:\\new\\table\\\xfb\xfc\x8b\xb4 \x87\x40\\\r\n");
-    QCOMPARE(contentOf(m_file), expected);
+    QCOMPARE(fileContent(m_file), expected);
 }
 
 void TestIni::refusesTextWithoutShiftJis()
 {
-    write(m_file, kSettings);
+    writeFile(m_file, kSettings);
     QVERIFY_THROWS_EXCEPTION(Error, writeIniValue(m_file, u"Path"_s, u"LastOpen"_s, u"/home/é"_s));
     QVERIFY_THROWS_EXCEPTION(Error, writeIniValue(m_file, u"Path"_s, u"LastOpen"_s, u"a\r\nDTD=x"_s));
-    QCOMPARE(contentOf(m_file), kSettings);
+    QCOMPARE(fileContent(m_file), kSettings);
 }
 
 QTEST_GUILESS_MAIN(TestIni)
