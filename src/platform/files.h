@@ -33,7 +33,8 @@ bool isNormalFile(const QString &path);
 bool isFolder(const QString &path); ///< a folder, not a link to one
 bool isHidden(const QString &path);
 
-/// The read-only attribute; empty when the attributes cannot be read (a missing file).
+/// The read-only attribute (of what a link leads to); empty when the attributes cannot be
+/// read (a missing file).
 std::optional<bool> readOnlyAttribute(const QString &path);
 
 /// The path with every part spelled as the disk stores it, the parts found without

@@ -1,5 +1,5 @@
 #include "platform/associations.h"
-#include "platform/posix/xdg_applications.h"
+#include "platform/posix/xdg_applications_posix.h"
 
 #include <QHash>
 #include <QMimeDatabase>

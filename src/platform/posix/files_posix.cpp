@@ -1,7 +1,7 @@
 #include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/pathparts.h"
-#include "platform/posix/errno_error.h"
+#include "platform/posix/errno_posix.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "platform/posix/xdg_applications.h"
+#include "platform/posix/xdg_applications_posix.h"
 #include "platform/environment.h"
 
 #include <QDir>
