@@ -2,11 +2,9 @@
 
 #include <QtGlobal>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 struct LookAlike {
     char32_t typed;

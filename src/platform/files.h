@@ -9,6 +9,8 @@
 //
 // Functions that can fail throw platform::Error with a Japanese description.
 
+#include "platform/error.h"
+
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>

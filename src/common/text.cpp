@@ -1,0 +1,32 @@
+#include "common/text.h"
+
+namespace
+{
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\u3000';
+}
+
+QStringView withoutBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    return text.sliced(first, last - first);
+}
+
+} // namespace
+
+QString trimBlanks(QStringView text)
+{
+    return withoutBlanks(text).toString();
+}
+
+bool hasNonBlank(QStringView text)
+{
+    return !withoutBlanks(text).isEmpty();
+}
