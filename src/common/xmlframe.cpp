@@ -7,8 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 
-namespace
-{
+namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
@@ -29,43 +28,66 @@ QString fXmlElement(const QString &value, const QString &tag)
     return fStartTag(tag) + escapeXmlValue(value) + fEndTag(tag);
 }
 
+namespace {
+
+/// The reference that stands in a file for a reserved or line character, null for
+/// every other character.
+const char *referenceOf(char32_t c)
+{
+    switch (c) {
+    case U'&':
+        return "&amp;";
+    case U'"':
+        return "&quot;";
+    case U'\'':
+        return "&apos;";
+    case U'<':
+        return "&lt;";
+    case U'>':
+        return "&gt;";
+    case U'\t':
+        return "&#9;";
+    case U'\n':
+        return "&#10;";
+    case U'\r':
+        return "&#13;";
+    default:
+        return nullptr;
+    }
+}
+
+/// Walks a value for writing: the runs of characters that stand as they are go to
+/// plain, each character that needs one goes to reference as its reference, and the
+/// characters that XML forbids go nowhere.
+template <typename Plain, typename Reference>
+void escapeRuns(QStringView value, Plain &&plain, Reference &&reference)
+{
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < value.size();) {
+        const qsizetype start = i;
+        const char32_t c = platform::nextChar(value, i);
+        const char *ref = referenceOf(c);
+        if (!ref && controls::isXmlChar(c))
+            continue;
+        if (start > run)
+            plain(value.sliced(run, start - run));
+        if (ref)
+            reference(ref);
+        run = i;
+    }
+    if (value.size() > run)
+        plain(value.sliced(run));
+}
+
+} // namespace
+
 QString escapeXmlValue(QStringView value)
 {
     QString out;
     out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size();) {
-        const qsizetype start = i;
-        const char32_t c = platform::nextChar(value, i);
-        switch (c) {
-        case U'&':
-            out += QStringLiteral("&amp;");
-            break;
-        case U'"':
-            out += QStringLiteral("&quot;");
-            break;
-        case U'\'':
-            out += QStringLiteral("&apos;");
-            break;
-        case U'<':
-            out += QStringLiteral("&lt;");
-            break;
-        case U'>':
-            out += QStringLiteral("&gt;");
-            break;
-        case U'\t':
-            out += QStringLiteral("&#9;");
-            break;
-        case U'\n':
-            out += QStringLiteral("&#10;");
-            break;
-        case U'\r':
-            out += QStringLiteral("&#13;");
-            break;
-        default:
-            if (controls::isXmlChar(c))
-                out += value.sliced(start, i - start);
-        }
-    }
+    escapeRuns(
+        value, [&](QStringView text) { out += text; },
+        [&](const char *ref) { out += QLatin1StringView(ref); });
     return out;
 }
 
@@ -95,18 +117,36 @@ QByteArray FrameWriter::bytes() const
     return m_content + platform::toSjis(fEndTag(m_root)) + kLineEnd + kLineEnd;
 }
 
+void showSaveFailure(const QString &path, const platform::Error &error)
+{
+    controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
+                             QLatin1Char('\n') + error.boxText(),
+                         controls::Buttons::Ok, controls::Icon::Exclamation, QStringLiteral("エラー"));
+}
+
 bool FrameWriter::save(const QString &path) const
 {
     try {
         platform::replaceFile(path, bytes());
         return true;
     } catch (...) {
-        const platform::Error error = controls::errorOf(std::current_exception());
-        controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
-                                 QLatin1Char('\n') + error.boxText(),
-                             controls::Buttons::Ok, controls::Icon::Exclamation, QStringLiteral("エラー"));
+        showSaveFailure(path, controls::errorOf(std::current_exception()));
         return false;
     }
+}
+
+void FrameWriter::element(const QString &value, const QString &tag)
+{
+    // The same bytes as line(fXmlElement(value, tag)), without building the line first.
+    m_content += '<';
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    escapeRuns(
+        value, [&](QStringView text) { platform::toSjis(text, m_content); },
+        [&](const char *ref) { m_content += ref; });
+    m_content += "</";
+    platform::toSjis(tag, m_content);
+    m_content += ">\r\n";
 }
 
 void FrameWriter::line(const QString &text)

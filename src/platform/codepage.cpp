@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -106,20 +108,29 @@ int sjisLength(QStringView text)
 bool toSjis(QStringView text, QByteArray &out, Unmappable mode)
 {
     const Cp932 &cp = Cp932::instance();
-    out.reserve(out.size() + text.size() * 2);
+    // Two bytes per code unit hold any character with a code; the buffer grows
+    // geometrically, so appending a file line by line stays linear.
+    qsizetype used = out.size();
+    out.resize(used + text.size() * 2);
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = nextChar(text, i);
-        const auto code = cp.code(c);
-        if (code) {
+        if (const auto code = cp.code(c)) {
+            char *p = out.data();
             if (*code >= 0x100)
-                out.append(static_cast<char>(*code >> 8));
-            out.append(static_cast<char>(*code & 0xFF));
-        } else if (mode == Unmappable::Reference) {
-            out.append("&#x").append(QByteArray::number(static_cast<uint>(c), 16).toUpper()).append(';');
-        } else {
+                p[used++] = static_cast<char>(*code >> 8);
+            p[used++] = static_cast<char>(*code & 0xFF);
+            continue;
+        }
+        if (mode != Unmappable::Reference) {
+            out.truncate(used);
             return false;
         }
+        const QByteArray reference = "&#x" + QByteArray::number(static_cast<uint>(c), 16).toUpper() + ';';
+        out.resize(out.size() + reference.size());
+        std::memcpy(out.data() + used, reference.constData(), static_cast<std::size_t>(reference.size()));
+        used += reference.size();
     }
+    out.truncate(used);
     return true;
 }
 
