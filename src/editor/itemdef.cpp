@@ -2,11 +2,15 @@
 
 #include "platform/error.h"
 
+void throwSubscriptError()
+{
+    throw platform::Error(QStringLiteral("インデックスが有効範囲にありません。"), platform::kErrSubscript);
+}
+
 const ItemDef &ItemTable::item(int index) const
 {
     if (index < 0 || index >= size())
-        throw platform::Error(QStringLiteral("インデックスが有効範囲にありません。"),
-                              platform::kErrSubscript);
+        throwSubscriptError();
     return m_items[static_cast<size_t>(index)];
 }
 
