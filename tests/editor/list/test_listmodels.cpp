@@ -214,6 +214,8 @@ private slots:
     void writesTheSkeleton();
     void writesAndReadsAFullFile_data();
     void writesAndReadsAFullFile();
+    void readsIntoAFilledModel_data();
+    void readsIntoAFilledModel();
     void refusesAnotherRoot_data();
     void refusesAnotherRoot();
     void limits_data();
@@ -289,6 +291,44 @@ void TestListModels::writesAndReadsAFullFile()
     QCOMPARE(first.remark, u"説明"_s);
     QCOMPARE(reserveLabels(first), u" 前後 :0|x:0"_s);
     QVERIFY(boxes.verify());
+}
+
+void TestListModels::readsIntoAFilledModel_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<bool>("withRecord");
+    for (const ListKind &kind : threeListModels()) {
+        QTest::addRow("%s without records", qPrintable(kind.name)) << kind << false;
+        QTest::addRow("%s one record without その他", qPrintable(kind.name)) << kind << true;
+    }
+}
+
+// The reader overwrites the records from the first on and cuts the list to those read; a
+// file without records leaves them, and a record without その他 keeps its remark.
+void TestListModels::readsIntoAFilledModel()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(bool, withRecord);
+    const QString record = kind.drawing ? u"図面情報"_s : u"資料情報"_s;
+    const QString source = path(u"into.xml"_s);
+    writeFile(source, platform::toSjis(u"<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?><%1>%2</%1>"_s.arg(
+                          kind.root, withRecord ? u"<%1></%1>"_s.arg(record) : QString())));
+    ExpectBoxes boxes;
+    auto list = kind.make();
+    fillFull(*list);
+    list->records()[0].remarkColour = 255;
+    const std::vector<ListRecord> before = list->records();
+    QVERIFY(list->readXml(source));
+    QVERIFY(boxes.verify());
+    if (!withRecord) {
+        QVERIFY(list->records() == before);
+        return;
+    }
+    ListRecord expected = kind.make()->records()[0];
+    expected.remark = before[0].remark;
+    expected.remarkColour = 255;
+    QCOMPARE(list->records().size(), 1u);
+    QVERIFY(list->records()[0] == expected);
 }
 
 void TestListModels::refusesAnotherRoot_data()
