@@ -15,8 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace
-{
+namespace {
 
 // Entity expansion in a file of this size may grow it this many times at most; files
 // that the program writes use no entities at all.

@@ -7,8 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 
-namespace
-{
+namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
@@ -111,6 +110,10 @@ bool FrameWriter::save(const QString &path) const
 
 void FrameWriter::line(const QString &text)
 {
-    platform::toSjis(text, m_content);
+    // Through a small buffer: the conversion reserves room exactly, which would make the
+    // whole content grow line by line.
+    m_line.resize(0);
+    platform::toSjis(text, m_line);
+    m_content += m_line;
     m_content += kLineEnd;
 }

@@ -50,4 +50,5 @@ private:
 
     QString m_root;
     QByteArray m_content;
+    QByteArray m_line;
 };

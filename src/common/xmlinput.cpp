@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
