@@ -130,7 +130,11 @@ QByteArray toSjis(QStringView text)
     return out;
 }
 
-std::optional<QString> fromSjis(QByteArrayView bytes)
+namespace {
+
+/// Decodes Shift_JIS; a byte or pair without a character fails the whole text, or
+/// becomes U+FFFD when replace is set.
+std::optional<QString> decodeSjis(QByteArrayView bytes, bool replace)
 {
     const Cp932 &cp = Cp932::instance();
     QString out;
@@ -140,16 +144,30 @@ std::optional<QString> fromSjis(QByteArrayView bytes)
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = cp.single(p[i]);
         if (c == kLeadByte) {
-            if (i + 1 >= n)
-                return std::nullopt;
-            c = cp.pair(p[i], p[i + 1]);
-            ++i;
+            c = i + 1 < n ? cp.pair(p[i], p[i + 1]) : kNoChar;
+            if (c != kNoChar)
+                ++i; // a lead byte without its pair stands alone, and the next byte is read anew
         }
-        if (c == kNoChar)
-            return std::nullopt;
+        if (c == kNoChar) {
+            if (!replace)
+                return std::nullopt;
+            c = QChar::ReplacementCharacter;
+        }
         out.append(QChar(static_cast<char16_t>(c)));
     }
     return out;
+}
+
+} // namespace
+
+std::optional<QString> fromSjis(QByteArrayView bytes)
+{
+    return decodeSjis(bytes, false);
+}
+
+QString fromSjisReplacing(QByteArrayView bytes)
+{
+    return *decodeSjis(bytes, true);
 }
 
 bool isSjisName(QStringView name)
