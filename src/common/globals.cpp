@@ -45,7 +45,6 @@ void resetGlobals()
     g_strConstFolders.clear();
 }
 
-namespace
-{
+namespace {
 const bool kGlobalsReady = (resetGlobals(), true);
 }

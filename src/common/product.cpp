@@ -1,7 +1,6 @@
 #include "common/product.h"
 
-namespace product
-{
+namespace product {
 QString makerContact()
 {
     return QStringLiteral(VELMORA_MAKER_CONTACT);

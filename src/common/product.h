@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace product
-{
+namespace product {
 inline const QString kTitle = QStringLiteral("Velmora2012");             ///< window and box title
 inline const QString kSystemWords = QStringLiteral("電子成果品Quenlat"); ///< in the start-up messages
 inline const QString kSoftwareName =

@@ -2,8 +2,7 @@
 
 #include "controls/messagebox.h"
 
-namespace controls
-{
+namespace controls {
 
 platform::Error errorOf(std::exception_ptr error)
 {

@@ -12,8 +12,7 @@
 #include <new>
 #include <utility>
 
-namespace controls
-{
+namespace controls {
 
 /// The error of any exception, for the box: platform::Error as it is, others mapped.
 platform::Error errorOf(std::exception_ptr error);

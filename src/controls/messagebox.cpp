@@ -5,11 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace controls
-{
+namespace controls {
 
-namespace
-{
+namespace {
 
 MessageBoxHook &boxHook()
 {

@@ -12,8 +12,7 @@
 
 class QWidget;
 
-namespace controls
-{
+namespace controls {
 
 enum class Icon { None, Information, Question, Exclamation, Stop };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };

@@ -14,8 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
 /// Sentinel of the decode tables: the byte or pair has no character.
 inline constexpr char32_t kNoChar = 0xFFFFFFFF;
@@ -80,6 +79,8 @@ QByteArray toSjis(QStringView text);
 
 /// The text of Shift_JIS bytes; empty when any byte or pair is invalid.
 std::optional<QString> fromSjis(QByteArrayView bytes);
+/// The text of Shift_JIS bytes, U+FFFD for each byte or pair without a character.
+QString fromSjisReplacing(QByteArrayView bytes);
 
 /// True for the names under which code page 932 is known (Shift_JIS, SJIS, CP932, Windows-31J, ...).
 bool isSjisName(QStringView encodingName);
@@ -90,8 +91,7 @@ bool isSjisName(QStringView encodingName);
 bool convertToUtf8(QByteArrayView bytes, const QString &encodingName, std::string &out, QString &reason,
                    qsizetype &faultOffset);
 
-namespace backend
-{
+namespace backend {
 /// The platform's own code page 932 decoder for one byte sequence of one or two bytes.
 /// Returns kNoChar when the platform has no character for it.
 char32_t decodeCp932(const std::uint8_t *bytes, int length);

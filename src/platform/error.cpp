@@ -1,7 +1,6 @@
 #include "platform/error.h"
 
-namespace platform
-{
+namespace platform {
 
 QString Error::boxText() const
 {

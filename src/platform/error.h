@@ -7,14 +7,15 @@
 
 #include <exception>
 
-namespace platform
-{
+namespace platform {
 
 enum ErrorNumber {
     kErrInvalidCall = 5,
     kErrSubscript = 9,
     kErrFileNotFound = 53,
     kErrFileAlreadyOpen = 55,
+    kErrDeviceIo = 57,
+    kErrFileExists = 58,
     kErrDiskFull = 61,
     kErrPermission = 70,
     kErrPathAccess = 75,

@@ -5,11 +5,9 @@
 #include <cerrno>
 #include <iconv.h>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 class Iconv
 {

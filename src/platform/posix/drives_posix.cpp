@@ -10,7 +10,8 @@ namespace platform {
 // One tree under "/": the one drive.
 QList<Drive> logicalDrives()
 {
-    return {Drive{QStringLiteral("/"), QStringLiteral("/"), QIcon::fromTheme(QStringLiteral("drive-harddisk"))}};
+    return {
+        Drive{QStringLiteral("/"), QStringLiteral("/"), QIcon::fromTheme(QStringLiteral("drive-harddisk"))}};
 }
 
 DriveType driveType(const QString &root)
@@ -20,7 +21,8 @@ DriveType driveType(const QString &root)
 
 int probeDrive(const QString &root)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(root).constData(), &st) == 0)
         return 0;
     return errno == ENOENT ? 3 : 21;

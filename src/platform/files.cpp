@@ -1,0 +1,111 @@
+#include "platform/files.h"
+#include "platform/files_internal.h"
+#include "platform/pathparts.h"
+
+namespace platform {
+
+PathParts splitPath(const QString &path)
+{
+    const QChar sep = separator();
+    PathParts parts;
+    qsizetype start = 0;
+    const QString doubled = QString(2, sep);
+    if (sep == u'\\' && path.startsWith(doubled)) {
+        // \\server\share\ is the root of a network path.
+        const qsizetype server = path.indexOf(sep, 2);
+        const qsizetype share = server < 0 ? -1 : path.indexOf(sep, server + 1);
+        start = share < 0 ? path.size() : share + 1;
+        parts.root = path.left(start);
+        if (share < 0)
+            parts.root += sep;
+    } else if (path.size() >= 3 && path[0].isLetter() && path[1] == u':' && path[2] == sep) {
+        start = 3;
+        parts.root = path.left(3);
+    } else if (path.startsWith(sep)) {
+        start = 1;
+        parts.root = sep;
+    }
+    parts.names = path.mid(start).split(sep, Qt::SkipEmptyParts);
+    parts.trailingSeparator = path.size() > start && path.endsWith(sep);
+    return parts;
+}
+
+static QString joinParts(const QString &root, const QStringList &names)
+{
+    return root + names.join(separator());
+}
+
+QString parentOf(const QString &path)
+{
+    PathParts parts = splitPath(path);
+    if (!parts.names.isEmpty())
+        parts.names.removeLast();
+    return joinParts(parts.root, parts.names);
+}
+
+QString lastNameOf(const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    return parts.names.isEmpty() ? QString() : parts.names.last();
+}
+
+QString withoutFinalSeparator(const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    return joinParts(parts.root, parts.names);
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty() || folder.endsWith(separator()))
+        return folder + name;
+    return folder + separator() + name;
+}
+
+QString findEntry(const QString &folder, const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    if (existsLiterally(joinPath(folder, name)))
+        return name;
+    QStringList names;
+    try {
+        names = listFolder(folder);
+    } catch (const Error &) {
+        return {};
+    }
+    for (const QString &entry : names) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
+}
+
+QString resolveCase(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (existsLiterally(path))
+        return path;
+    const PathParts parts = splitPath(path);
+    QString current = parts.root;
+    for (const QString &name : parts.names) {
+        const bool dots = name == u"." || name == u"..";
+        const QString found =
+            dots ? name : findEntry(current.isEmpty() ? QStringLiteral(".") : current, name);
+        if (found.isEmpty())
+            return {};
+        current = joinPath(current, found);
+    }
+    if (parts.trailingSeparator)
+        current += separator();
+    return current;
+}
+
+QString onDisk(const QString &path)
+{
+    const QString found = resolveCase(path);
+    return found.isEmpty() ? path : found;
+}
+
+} // namespace platform

@@ -1,0 +1,427 @@
+#include "platform/files.h"
+#include "platform/files_internal.h"
+#include "platform/pathparts.h"
+#include "platform/posix/errno_posix.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+using posix::throwErrno;
+
+namespace {
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+/// A file descriptor that closes itself.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    Fd &operator=(Fd &&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    /// Closes the descriptor; false (errno set) when the system reports a failure.
+    bool close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset() { close(); }
+
+private:
+    int m_fd;
+};
+
+struct DirCloser {
+    void operator()(DIR *dir) const { ::closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+/// Opens a folder for a walk, taking over the descriptor.
+DirHandle openDir(int fd)
+{
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        throwErrno(kErrPathNotFound);
+    }
+    return DirHandle(dir);
+}
+
+bool isDots(const char *name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+/// Calls visit(name, status) for every entry of the open folder but "." and "..", the
+/// status that of the entry itself (a link is not followed). An entry that went away
+/// since it was listed is passed over.
+void forEachEntry(int dirFd, const std::function<void(const char *, const struct stat &)> &visit)
+{
+    const DirHandle dir = openDir(::dup(dirFd));
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                throwErrno(kErrPathNotFound);
+            return;
+        }
+        if (isDots(entry->d_name))
+            continue;
+        struct stat st {
+        };
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            visit(entry->d_name, st);
+        else if (errno != ENOENT)
+            throwErrno();
+    }
+}
+
+EntryKind kindOf(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    if (S_ISREG(mode))
+        return EntryKind::File;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+/// Opens a folder (the path may pass through links).
+Fd openFolder(const QString &path)
+{
+    Fd fd(::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        throwErrno(kErrPathNotFound);
+    return fd;
+}
+
+/// Opens a folder below dirFd without following a link.
+int openFolderAt(int dirFd, const char *name)
+{
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(kErrPathNotFound);
+    return fd;
+}
+
+qint64 sizeBelow(int dirFd)
+{
+    qint64 total = 0;
+    forEachEntry(dirFd, [&](const char *name, const struct stat &st) {
+        if (S_ISREG(st.st_mode)) {
+            total += st.st_size;
+        } else if (S_ISDIR(st.st_mode)) {
+            const Fd child(openFolderAt(dirFd, name));
+            total += sizeBelow(child.get());
+        }
+    });
+    return total;
+}
+
+/// Gives the owner full rights on a folder so that its entries can be listed and removed,
+/// as a read-only folder is removed on systems with a read-only attribute.
+void makeRemovable(int parentFd, const char *name, mode_t mode)
+{
+    if ((mode & S_IRWXU) != S_IRWXU && ::fchmodat(parentFd, name, (mode & 07777) | S_IRWXU, 0) != 0)
+        throwErrno(kErrPathNotFound);
+}
+
+void removeBelow(int dirFd)
+{
+    forEachEntry(dirFd, [&](const char *name, const struct stat &st) {
+        if (S_ISDIR(st.st_mode)) {
+            makeRemovable(dirFd, name, st.st_mode);
+            {
+                const Fd child(openFolderAt(dirFd, name));
+                removeBelow(child.get());
+            }
+            if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0)
+                throwErrno(kErrPathNotFound);
+        } else if (::unlinkat(dirFd, name, 0) != 0) {
+            throwErrno();
+        }
+    });
+}
+
+/// Calls take(chunk) for the whole content of an open file, in order.
+void readChunks(int fd, const std::function<void(QByteArrayView)> &take)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno();
+        }
+        if (n == 0)
+            return;
+        take(QByteArrayView(buffer, n));
+    }
+}
+
+void writeAll(int fd, QByteArrayView content)
+{
+    const char *data = content.data();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno();
+        }
+        data += n;
+        left -= n;
+    }
+}
+
+/// The path at which a file is to be written: its folder as the disk spells it, and an
+/// existing entry of any spelling of the name.
+QString writeTarget(const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    if (parts.names.isEmpty() || parts.trailingSeparator)
+        throw posix::errnoError(EISDIR);
+    const QString found = resolveCase(path);
+    if (!found.isEmpty())
+        return found;
+    const QString folder = resolveCase(parentOf(path));
+    if (folder.isEmpty())
+        throw posix::errnoError(ENOENT, kErrPathNotFound);
+    return joinPath(folder, parts.names.last());
+}
+
+/// A hidden name in the target's folder that no other writer can have opened.
+Fd createPrivateFile(const QString &folder, mode_t mode, QByteArray &name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            joinPath(folder, QStringLiteral(".vm%1.tmp")
+                                 .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
+        name = encoded(candidate);
+        Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.valid())
+            return fd;
+        if (errno != EEXIST)
+            throwErrno(kErrPathNotFound);
+    }
+    throwErrno(kErrPathNotFound);
+}
+
+/// Writes a new file beside the target with write(fd), flushes it and renames it over the
+/// target; on any failure removes it again and throws.
+void replaceWith(const QString &path, const std::function<void(int)> &write)
+{
+    const QString target = writeTarget(path);
+    const QByteArray targetName = encoded(target);
+    struct stat old {
+    };
+    const bool existed = ::lstat(targetName.constData(), &old) == 0;
+    if (!existed && errno != ENOENT)
+        throwErrno();
+    if (existed) {
+        if (S_ISLNK(old.st_mode))
+            throw Error(QStringLiteral("シンボリックリンクには保存できません。"), kErrPathAccess);
+        if (!S_ISREG(old.st_mode))
+            throw posix::errnoError(EISDIR);
+        if ((old.st_mode & kWriteBits) == 0)
+            throw Error(QStringLiteral("読み取り専用ファイルには保存できません。"), kErrPathAccess);
+    }
+
+    const QString folder = parentOf(target);
+    QByteArray tempName;
+    // A new file gets the mode that the user's umask gives; a replaced one keeps its own.
+    Fd fd = createPrivateFile(folder, existed ? S_IRUSR | S_IWUSR : 0666, tempName);
+    try {
+        write(fd.get());
+        if (::fsync(fd.get()) != 0)
+            throwErrno();
+        if (existed) {
+            if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+                throwErrno();
+            // Only a privileged writer can give the file back to its owner; others keep it.
+            if (::fchown(fd.get(), old.st_uid, old.st_gid) == 0)
+                ::fchmod(fd.get(), old.st_mode & 07777);
+        }
+        if (!fd.close())
+            throwErrno();
+        if (::rename(tempName.constData(), targetName.constData()) != 0)
+            throwErrno(kErrPathNotFound);
+    } catch (...) {
+        fd.reset();
+        ::unlink(tempName.constData());
+        throw;
+    }
+    // The rename itself reaches the disk only with its folder.
+    const Fd folderFd(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.valid() && ::fsync(folderFd.get()) != 0 && errno != EINVAL)
+        throwErrno();
+}
+
+} // namespace
+
+QChar separator()
+{
+    return u'/';
+}
+
+bool existsLiterally(const QString &path)
+{
+    struct stat st {
+    };
+    return ::lstat(encoded(path).constData(), &st) == 0;
+}
+
+EntryKind entryKind(const QString &path)
+{
+    const QString found = resolveCase(path);
+    struct stat st {
+    };
+    if (found.isEmpty() || ::lstat(encoded(found).constData(), &st) != 0)
+        return EntryKind::Missing;
+    return kindOf(st.st_mode);
+}
+
+bool isNormalFile(const QString &path)
+{
+    return entryKind(path) == EntryKind::File && !isHidden(path);
+}
+
+bool isFolder(const QString &path)
+{
+    return entryKind(path) == EntryKind::Folder;
+}
+
+bool isHidden(const QString &path)
+{
+    return lastNameOf(path).startsWith(u'.');
+}
+
+std::optional<bool> readOnlyAttribute(const QString &path)
+{
+    struct stat st {
+    };
+    if (::stat(encoded(onDisk(path)).constData(), &st) != 0)
+        return std::nullopt;
+    return (st.st_mode & kWriteBits) == 0;
+}
+
+QStringList listFolder(const QString &folder, ListFilter filter)
+{
+    const Fd fd = openFolder(onDisk(folder));
+    QStringList names;
+    forEachEntry(fd.get(), [&](const char *entry, const struct stat &st) {
+        const EntryKind kind = kindOf(st.st_mode);
+        const bool wanted = filter == ListFilter::All ||
+                            kind == (filter == ListFilter::Files ? EntryKind::File : EntryKind::Folder);
+        if (wanted)
+            names.append(QFile::decodeName(entry));
+    });
+    return names;
+}
+
+qint64 folderSize(const QString &folder)
+{
+    // The folder itself may be reached through a link; nothing below it is.
+    const Fd fd = openFolder(onDisk(folder));
+    return sizeBelow(fd.get());
+}
+
+void deleteTree(const QString &folder)
+{
+    const QString path = onDisk(folder);
+    const PathParts parts = splitPath(path);
+    if (parts.names.isEmpty())
+        throw posix::errnoError(EACCES);
+    const QByteArray name = encoded(withoutFinalSeparator(path));
+    struct stat st {
+    };
+    if (::lstat(name.constData(), &st) != 0)
+        throwErrno(kErrPathNotFound);
+    if (S_ISLNK(st.st_mode)) {
+        if (::unlink(name.constData()) != 0)
+            throwErrno(kErrPathNotFound);
+        return;
+    }
+    if (!S_ISDIR(st.st_mode))
+        throw posix::errnoError(ENOENT, kErrPathNotFound);
+    const QByteArray base = encoded(parts.names.last());
+    const Fd parentFd = openFolder(parentOf(path));
+    makeRemovable(parentFd.get(), base.constData(), st.st_mode);
+    {
+        const Fd fd(openFolderAt(parentFd.get(), base.constData()));
+        removeBelow(fd.get());
+    }
+    if (::unlinkat(parentFd.get(), base.constData(), AT_REMOVEDIR) != 0)
+        throwErrno(kErrPathNotFound);
+}
+
+void makeFolder(const QString &folder)
+{
+    const PathParts parts = splitPath(folder);
+    if (parts.names.isEmpty())
+        throw posix::errnoError(EEXIST);
+    const QString parent = resolveCase(parentOf(folder));
+    if (parent.isEmpty())
+        throw posix::errnoError(ENOENT, kErrPathNotFound);
+    // An entry of another spelling is the same name on a disk without case.
+    if (!findEntry(parent, parts.names.last()).isEmpty())
+        throw Error(QStringLiteral("パス名が無効です。"), kErrPathAccess);
+    if (::mkdir(encoded(joinPath(parent, parts.names.last())).constData(), 0777) != 0) {
+        if (errno == EEXIST)
+            throw Error(QStringLiteral("パス名が無効です。"), kErrPathAccess);
+        throwErrno(kErrPathNotFound);
+    }
+}
+
+void copyFile(const QString &source, const QString &target)
+{
+    const Fd in(::open(encoded(onDisk(source)).constData(), O_RDONLY | O_CLOEXEC));
+    if (!in.valid())
+        throwErrno();
+    replaceWith(target,
+                [&](int out) { readChunks(in.get(), [&](QByteArrayView chunk) { writeAll(out, chunk); }); });
+}
+
+void replaceFile(const QString &path, QByteArrayView content)
+{
+    replaceWith(path, [&](int fd) { writeAll(fd, content); });
+}
+
+QByteArray readFile(const QString &path)
+{
+    const Fd fd(::open(encoded(onDisk(path)).constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid())
+        throwErrno();
+    QByteArray content;
+    readChunks(fd.get(), [&](QByteArrayView chunk) { content.append(chunk); });
+    return content;
+}
+
+} // namespace platform
