@@ -1,8 +1,7 @@
 #pragma once
 // Routines that the editors and their models share for their grids.
 
-namespace controls
-{
+namespace controls {
 class Grid;
 }
 class ItemLimits;

@@ -7,11 +7,9 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 
-namespace controls
-{
+namespace controls {
 
-namespace
-{
+namespace {
 
 bool fitsCell(char32_t c)
 {

@@ -9,8 +9,7 @@
 
 #include <QLineEdit>
 
-namespace controls
-{
+namespace controls {
 
 class CellEdit : public QLineEdit
 {

@@ -19,11 +19,9 @@
 #include <cmath>
 #include <functional>
 
-namespace controls
-{
+namespace controls {
 
-namespace
-{
+namespace {
 
 constexpr int kTwipsPerPixel = 15;
 

@@ -22,8 +22,7 @@
 
 class QTableView;
 
-namespace controls
-{
+namespace controls {
 
 class CellEdit;
 class GridDelegate;

@@ -10,11 +10,9 @@
 #include <QPainter>
 #include <QTableView>
 
-namespace controls
-{
+namespace controls {
 
-namespace
-{
+namespace {
 
 CellEdit *lineOf(QWidget *editor)
 {

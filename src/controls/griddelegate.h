@@ -4,8 +4,7 @@
 
 #include <QStyledItemDelegate>
 
-namespace controls
-{
+namespace controls {
 
 class Grid;
 

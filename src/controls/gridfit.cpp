@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace controls
-{
+namespace controls {
 
 GridFit::GridFit(const GridModel &model, Measures measures, QObject *parent)
     : QObject(parent), m_model(model), m_measures(std::move(measures))

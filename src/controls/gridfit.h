@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace controls
-{
+namespace controls {
 
 class GridFit : public QObject
 {

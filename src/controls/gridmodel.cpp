@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace controls
-{
+namespace controls {
 
-namespace
-{
+namespace {
 
 constexpr Qt::Alignment kFixedAlignment = Qt::AlignCenter;
 /// The roles of a change that leaves the texts alone; the fitting ignores such a change.

@@ -10,8 +10,7 @@
 
 #include <vector>
 
-namespace controls
-{
+namespace controls {
 
 class GridModel : public QAbstractTableModel
 {

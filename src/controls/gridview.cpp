@@ -16,11 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace controls
-{
+namespace controls {
 
-namespace
-{
+namespace {
 
 bool carriesText(const QEvent *event)
 {

@@ -7,8 +7,7 @@
 
 #include <utility>
 
-namespace controls
-{
+namespace controls {
 
 class Grid;
 class GridModel;

@@ -3,8 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace controls
-{
+namespace controls {
 
 QColor vbColor(quint32 value)
 {

@@ -6,8 +6,7 @@
 #include <QColor>
 #include <QtGlobal>
 
-namespace controls
-{
+namespace controls {
 
 inline constexpr quint32 kWindowColor = 0x80000005;
 inline constexpr quint32 kWindowTextColor = 0x80000008;

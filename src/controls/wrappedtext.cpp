@@ -4,8 +4,7 @@
 #include <QTextOption>
 #include <QWidget>
 
-namespace controls
-{
+namespace controls {
 
 std::unique_ptr<QTextLayout> wrappedLayout(const QString &text, const QFont &font, int lineWidth,
                                            Qt::Alignment alignment)

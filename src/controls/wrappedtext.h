@@ -11,8 +11,7 @@
 
 class QWidget;
 
-namespace controls
-{
+namespace controls {
 
 /// The text laid out in lines of the given width, with the horizontal part of the alignment.
 std::unique_ptr<QTextLayout> wrappedLayout(const QString &text, const QFont &font, int lineWidth,

@@ -12,8 +12,7 @@
 
 using namespace controls;
 
-namespace
-{
+namespace {
 
 constexpr int kNameItem = 7;
 

@@ -21,8 +21,7 @@
 
 using namespace controls;
 
-namespace
-{
+namespace {
 
 /// A shown grid with a header row and a row-number column, the focus on it.
 std::unique_ptr<Grid> makeGrid(int rows = 6, int cols = 4)
