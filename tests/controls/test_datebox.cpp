@@ -25,10 +25,7 @@ struct DateWindow {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(box);
         layout->addWidget(other);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the test window did not become active");
+        showActive(window);
         box->setFocus();
     }
     void leave() { other->setFocus(Qt::TabFocusReason); }
@@ -119,4 +116,5 @@ private slots:
 };
 
 QTEST_MAIN(TestDateBox)
+#include "support/windows.h"
 #include "test_datebox.moc"

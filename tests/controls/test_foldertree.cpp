@@ -46,9 +46,7 @@ private slots:
         FolderTree tree;
         QTreeWidgetItem *first = tree.addNode(nullptr, QStringLiteral("1"), QStringLiteral("first"));
         QTreeWidgetItem *second = tree.addNode(nullptr, QStringLiteral("2"), QStringLiteral("second"));
-        tree.show();
-        QApplication::setActiveWindow(&tree);
-        QVERIFY(QTest::qWaitForWindowActive(&tree));
+        showActive(tree);
         QSignalSpy chosen(&tree, &FolderTree::nodeChosen);
 
         tree.selectNode(first);
@@ -79,9 +77,7 @@ private slots:
         other->setFocusPolicy(Qt::StrongFocus);
         tree->resize(200, 100);
         QTreeWidgetItem *node = tree->addNode(nullptr, QStringLiteral("1"), QStringLiteral("x"));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        showActive(window);
         tree->selectNode(node);
         other->setFocus();
         QVERIFY(!tree->hasFocus());
@@ -92,4 +88,5 @@ private slots:
 };
 
 QTEST_MAIN(TestFolderTree)
+#include "support/windows.h"
 #include "test_foldertree.moc"

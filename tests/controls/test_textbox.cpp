@@ -37,10 +37,7 @@ struct BoxWindow {
         }
         other = new QLineEdit;
         layout->addWidget(other);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the test window did not become active");
+        showActive(window);
         box->widget()->setFocus();
     }
     QWidget *widget() const { return box->widget(); }
@@ -227,4 +224,5 @@ private slots:
 };
 
 QTEST_MAIN(TestTextBox)
+#include "support/windows.h"
 #include "test_textbox.moc"
