@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,6 +138,8 @@ void DateBox::showCalendar()
         auto *layout = new QVBoxLayout(m_popup);
         layout->setContentsMargins(1, 1, 1, 1);
         m_calendar = new QCalendarWidget(m_popup);
+        // Month and day names in Japanese, weeks from Sunday, whatever the system's locale.
+        m_calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
         layout->addWidget(m_calendar);
         connect(m_calendar, &QCalendarWidget::clicked, this, &DateBox::pick);
         connect(m_calendar, &QCalendarWidget::activated, this, &DateBox::pick);
