@@ -18,11 +18,16 @@ endif()
 
 # velmora_library(<name> <folder> DEPENDS <libs...>)
 # One library per folder of src/; its sources are every .cpp of the folder
-# (and of the back-end subfolder given by BACKEND).
+# (and of the back-end subfolder given by BACKEND, and of the SUBFOLDERS).
 function(velmora_library name folder)
-  cmake_parse_arguments(ARG "" "BACKEND" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BACKEND" "DEPENDS;SUBFOLDERS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub ${ARG_SUBFOLDERS})
+    file(GLOB more CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    list(APPEND sources ${more})
+  endforeach()
   if(ARG_BACKEND)
     file(GLOB backend CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_BACKEND}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_BACKEND}/*.h)

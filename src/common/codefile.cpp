@@ -1,12 +1,10 @@
 #include "common/codefile.h"
 
+#include "common/programfolder.h"
 #include "controls/errortrap.h"
 #include "platform/codepage.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/pathparts.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -112,6 +110,5 @@ bool readCodeFile(const QString &path, QList<CodeRecord> &table)
 
 bool fReadCodeFile(const QString &relativePath, QList<CodeRecord> &table)
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    return readCodeFile(platform::joinPath(folder, relativePath), table);
+    return readCodeFile(fAppPath() + relativePath, table);
 }

@@ -1,5 +1,6 @@
 #include "common/dirlist.h"
 
+#include "common/programfolder.h"
 #include "common/text.h"
 #include "controls/errortrap.h"
 #include "controls/foldertree.h"
@@ -9,7 +10,6 @@
 #include "platform/pathparts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -42,7 +42,7 @@ bool canList(const QString &folder)
 
 clsDirList::clsDirList(QObject *parent) : QObject(parent)
 {
-    const QString programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const QString programFolder = fAppPath();
     const QList<platform::Drive> drives = platform::logicalDrives();
     for (const platform::Drive &drive : drives) {
         if (programFolder.startsWith(drive.root, Qt::CaseInsensitive)) {

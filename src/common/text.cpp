@@ -1,7 +1,6 @@
 #include "common/text.h"
 
-namespace
-{
+namespace {
 
 bool isBlank(QChar c)
 {

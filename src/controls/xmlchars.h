@@ -1,10 +1,13 @@
 #pragma once
-// The characters that an XML document may hold at all (the Char production of XML 1.0).
+// The characters that an XML 1.0 document may hold. The input controls drop the others
+// as they are typed, and the management-file writer never writes them, so whatever is
+// saved can be read again.
 
 namespace controls {
 
-/// True for #x9, #xA, #xD, [#x20-#xD7FF], [#xE000-#xFFFD] and [#x10000-#x10FFFF].
-constexpr bool isXmlChar(char32_t c)
+/// True for tab, line feed, carriage return and every character from the blank on,
+/// except the surrogate codes and U+FFFE, U+FFFF.
+constexpr bool isXmlChar(char32_t c) noexcept
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);

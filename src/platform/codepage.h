@@ -79,6 +79,8 @@ QByteArray toSjis(QStringView text);
 
 /// The text of Shift_JIS bytes; empty when any byte or pair is invalid.
 std::optional<QString> fromSjis(QByteArrayView bytes);
+/// The text of Shift_JIS bytes, U+FFFD for each byte or pair without a character.
+QString fromSjisReplacing(QByteArrayView bytes);
 
 /// True for the names under which code page 932 is known (Shift_JIS, SJIS, CP932, Windows-31J, ...).
 bool isSjisName(QStringView encodingName);

@@ -49,6 +49,12 @@ QString lastNameOf(const QString &path)
     return parts.names.isEmpty() ? QString() : parts.names.last();
 }
 
+QString withoutFinalSeparator(const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    return joinParts(parts.root, parts.names);
+}
+
 QString joinPath(const QString &folder, const QString &name)
 {
     if (folder.isEmpty() || folder.endsWith(separator()))

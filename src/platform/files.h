@@ -33,21 +33,23 @@ bool isNormalFile(const QString &path);
 bool isFolder(const QString &path); ///< a folder, not a link to one
 bool isHidden(const QString &path);
 
-/// The read-only attribute; empty when the attributes cannot be read (a missing file).
+/// The read-only attribute (of what a link leads to); empty when the attributes cannot be
+/// read (a missing file).
 std::optional<bool> readOnlyAttribute(const QString &path);
 
 /// The path with every part spelled as the disk stores it, the parts found without
 /// regard to case (an exact match first). Empty when a part is not there.
 QString resolveCase(const QString &path);
 
-/// The entry of a folder whose name matches without regard to case; empty when none.
+/// The name, as the disk spells it, of the folder's entry that matches the name without
+/// regard to case (an exact match first); empty when none.
 QString findEntry(const QString &folder, const QString &name);
 
 enum class ListFilter { Files = 1, Folders = 2, All = 3 };
 
 /// The names in a folder (hidden ones included, "." and ".." never), in the disk's
-/// order. Links are listed as neither files nor folders. Throws when the folder
-/// cannot be read.
+/// order. Files and Folders give those alone, never a link; All gives every entry,
+/// links included. Throws when the folder cannot be read.
 QStringList listFolder(const QString &folder, ListFilter filter = ListFilter::All);
 
 /// Bytes of all files in the folder and below, 64 bits wide. Throws when the folder is missing.

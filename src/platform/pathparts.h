@@ -20,6 +20,9 @@ PathParts splitPath(const QString &path);
 QString parentOf(const QString &path);
 QString lastNameOf(const QString &path);
 
+/// The path without a final separator, unless it is a root.
+QString withoutFinalSeparator(const QString &path);
+
 /// folder + separator + name, with no doubled separator after a root or a final separator.
 QString joinPath(const QString &folder, const QString &name);
 

@@ -1,8 +1,10 @@
 #include "common/dirlist.h"
+#include "common/programfolder.h"
 #include "controls/foldertree.h"
 #include "platform/drives.h"
 #include "platform/error.h"
 #include "support/boxes.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +76,7 @@ private slots:
             QCOMPARE(drive->childCount(), 1);
             QVERIFY(isPlaceholder(drive->child(0)));
         }
-        QVERIFY(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).startsWith(list.Path()));
+        QVERIFY(fAppPath().startsWith(list.Path()));
     }
 
     void pathOpensDownToTheFolderAsTheDiskSpellsIt_data()
@@ -178,5 +180,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDirList)
-#include "support/windows.h"
 #include "test_dirlist.moc"

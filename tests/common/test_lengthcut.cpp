@@ -3,6 +3,7 @@
 #include "common/lengthcut.h"
 #include "controls/textbox.h"
 #include "support/boxes.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -142,5 +143,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLengthCut)
-#include "support/windows.h"
 #include "test_lengthcut.moc"

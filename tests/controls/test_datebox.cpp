@@ -1,5 +1,6 @@
 #include "controls/datebox.h"
 #include "controls/textbox.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -116,5 +117,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDateBox)
-#include "support/windows.h"
 #include "test_datebox.moc"

@@ -1,4 +1,5 @@
 #include "controls/foldertree.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -88,5 +89,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFolderTree)
-#include "support/windows.h"
 #include "test_foldertree.moc"

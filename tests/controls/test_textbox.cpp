@@ -1,6 +1,7 @@
 #include "controls/multilinetextbox.h"
 #include "controls/plaintext.h"
 #include "controls/textbox.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,5 +225,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTextBox)
-#include "support/windows.h"
 #include "test_textbox.moc"

@@ -53,6 +53,9 @@ void TestCodepage::decodesStrictly()
     QVERIFY(!fromSjis(QByteArray("\xa0")));     // no character
     QVERIFY(!fromSjis(QByteArray("\x85\x40"))); // unassigned pair
     QVERIFY(fromSjis(QByteArray()).has_value());
+    // The lenient form marks each bad byte and reads the byte after a lone lead anew.
+    QCOMPARE(fromSjisReplacing(QByteArray("a\x82 \xa0\x83\x5c\x82")),
+             QStringLiteral("a\uFFFD \uFFFDソ\uFFFD"));
     // Every written character reads back, the look-alikes as their twins.
     QCOMPARE(fromSjis(toSjis(QStringLiteral("〜−"))).value(), QStringLiteral("～－"));
 }

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "support/scratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,30 +14,12 @@ using namespace platform;
 
 namespace {
 
-void write(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 mode_t modeOf(const QString &path)
 {
     struct stat st {
     };
     ::lstat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 07777;
-}
-
-void setMode(const QString &path, mode_t mode)
-{
-    ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
 QStringList entries(const QString &folder)
@@ -105,13 +88,13 @@ void TestFiles::replacesAndKeepsMode()
 {
     const QString file = path(QStringLiteral("a.xml"));
     replaceFile(file, "new file");
-    QCOMPARE(contentOf(file), QByteArray("new file"));
+    QCOMPARE(fileContent(file), QByteArray("new file"));
     setMode(file, 0640);
     replaceFile(file, QByteArray("second\r\n\x82\xa0"));
-    QCOMPARE(contentOf(file), QByteArray("second\r\n\x82\xa0"));
+    QCOMPARE(fileContent(file), QByteArray("second\r\n\x82\xa0"));
     QCOMPARE(modeOf(file), mode_t(0640));
     replaceFile(file, "");
-    QCOMPARE(contentOf(file), QByteArray());
+    QCOMPARE(fileContent(file), QByteArray());
     QCOMPARE(readFile(file), QByteArray());
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("a.xml")});
 }
@@ -135,9 +118,9 @@ void TestFiles::refusesReadOnlyAndLinks()
     QFETCH(QString, description);
     const QString outside = path(QStringLiteral("outside.xml"));
     const QString target = path(QStringLiteral("target.xml"));
-    write(outside, "outside");
+    writeFile(outside, "outside");
     if (kind == u"readonly") {
-        write(target, "old");
+        writeFile(target, "old");
         setMode(target, 0444);
     } else if (kind == u"link") {
         QVERIFY(QFile::link(outside, target));
@@ -155,9 +138,9 @@ void TestFiles::refusesReadOnlyAndLinks()
         QCOMPARE(e.number(), int(kErrPathAccess));
     }
     QCOMPARE(entries(m_dir->path()), before);
-    QCOMPARE(contentOf(outside), QByteArray("outside"));
+    QCOMPARE(fileContent(outside), QByteArray("outside"));
     if (kind == u"readonly")
-        QCOMPARE(contentOf(target), QByteArray("old"));
+        QCOMPARE(fileContent(target), QByteArray("old"));
     if (kind == u"dangling")
         QVERIFY(!QFile::exists(path(QStringLiteral("nowhere.xml"))));
 }
@@ -165,7 +148,7 @@ void TestFiles::refusesReadOnlyAndLinks()
 void TestFiles::leavesNoStrayFileOnFailure()
 {
     const QString file = path(QStringLiteral("a.xml"));
-    write(file, "old content");
+    writeFile(file, "old content");
     const QStringList before = entries(m_dir->path());
     {
         const FileSizeLimit limit(100);
@@ -183,7 +166,7 @@ void TestFiles::leavesNoStrayFileOnFailure()
         }
     }
     QCOMPARE(entries(m_dir->path()), before);
-    QCOMPARE(contentOf(file), QByteArray("old content"));
+    QCOMPARE(fileContent(file), QByteArray("old content"));
 
     try {
         replaceFile(path(QStringLiteral("no/such/folder/a.xml")), "x");
@@ -196,19 +179,19 @@ void TestFiles::leavesNoStrayFileOnFailure()
 void TestFiles::writesOverAnotherSpelling()
 {
     QVERIFY(QDir().mkdir(path(QStringLiteral("Report"))));
-    write(path(QStringLiteral("Report/report.xml")), "old");
+    writeFile(path(QStringLiteral("Report/report.xml")), "old");
     replaceFile(path(QStringLiteral("REPORT/REPORT.XML")), "new");
     QCOMPARE(entries(path(QStringLiteral("Report"))), QStringList{QStringLiteral("report.xml")});
-    QCOMPARE(contentOf(path(QStringLiteral("Report/report.xml"))), QByteArray("new"));
+    QCOMPARE(fileContent(path(QStringLiteral("Report/report.xml"))), QByteArray("new"));
     QCOMPARE(readFile(path(QStringLiteral("report/Report.Xml"))), QByteArray("new"));
 }
 
 void TestFiles::findsNamesWithoutCase()
 {
     QVERIFY(QDir().mkpath(path(QStringLiteral("Drawing/ORG"))));
-    write(path(QStringLiteral("Drawing/ORG/Plan.pdf")), "");
-    write(path(QStringLiteral("Drawing/ORG/plan.PDF")), "");
-    write(path(QStringLiteral("Drawing/ORG/Only.txt")), "");
+    writeFile(path(QStringLiteral("Drawing/ORG/Plan.pdf")), "");
+    writeFile(path(QStringLiteral("Drawing/ORG/plan.PDF")), "");
+    writeFile(path(QStringLiteral("Drawing/ORG/Only.txt")), "");
     const QString root = m_dir->path();
     QCOMPARE(resolveCase(root + QStringLiteral("/DRAWING/org/ONLY.TXT")),
              root + QStringLiteral("/Drawing/ORG/Only.txt"));
@@ -224,8 +207,8 @@ void TestFiles::findsNamesWithoutCase()
 
 void TestFiles::tellsKindsOfEntries()
 {
-    write(path(QStringLiteral("File.txt")), "x");
-    write(path(QStringLiteral(".hidden")), "x");
+    writeFile(path(QStringLiteral("File.txt")), "x");
+    writeFile(path(QStringLiteral(".hidden")), "x");
     QVERIFY(QDir().mkdir(path(QStringLiteral("Sub"))));
     QVERIFY(QFile::link(path(QStringLiteral("File.txt")), path(QStringLiteral("link.txt"))));
     QVERIFY(QFile::link(path(QStringLiteral("Sub")), path(QStringLiteral("linkdir"))));
@@ -250,8 +233,8 @@ void TestFiles::tellsKindsOfEntries()
 
 void TestFiles::listsByKind()
 {
-    write(path(QStringLiteral("a.txt")), "x");
-    write(path(QStringLiteral(".b")), "x");
+    writeFile(path(QStringLiteral("a.txt")), "x");
+    writeFile(path(QStringLiteral(".b")), "x");
     QVERIFY(QDir().mkdir(path(QStringLiteral("Sub"))));
     QVERIFY(QFile::link(path(QStringLiteral("Sub")), path(QStringLiteral("link"))));
     auto sorted = [](QStringList names) {
@@ -271,13 +254,13 @@ void TestFiles::listsByKind()
 void TestFiles::sizesAbove2GbWithoutFollowingLinks()
 {
     QTemporaryDir outside;
-    write(outside.filePath(QStringLiteral("big")), QByteArray(1000, 'x'));
+    writeFile(outside.filePath(QStringLiteral("big")), QByteArray(1000, 'x'));
     QVERIFY(QDir().mkpath(path(QStringLiteral("tree/sub"))));
     QFile sparse(path(QStringLiteral("tree/sub/sparse.bin")));
     QVERIFY(sparse.open(QIODevice::WriteOnly));
     QVERIFY(sparse.resize(3LL << 30));
     sparse.close();
-    write(path(QStringLiteral("tree/.hidden")), "12345");
+    writeFile(path(QStringLiteral("tree/.hidden")), "12345");
     QVERIFY(QFile::link(outside.path(), path(QStringLiteral("tree/out"))));
     QVERIFY(QFile::link(outside.filePath(QStringLiteral("big")), path(QStringLiteral("tree/big"))));
     QCOMPARE(folderSize(path(QStringLiteral("TREE/"))), (3LL << 30) + 5);
@@ -287,9 +270,9 @@ void TestFiles::sizesAbove2GbWithoutFollowingLinks()
 void TestFiles::deletesTreeButNotWhatLinksPointTo()
 {
     QTemporaryDir outside;
-    write(outside.filePath(QStringLiteral("keep.txt")), "keep");
+    writeFile(outside.filePath(QStringLiteral("keep.txt")), "keep");
     QVERIFY(QDir().mkpath(path(QStringLiteral("Tree/sub/deep"))));
-    write(path(QStringLiteral("Tree/sub/deep/ro.txt")), "x");
+    writeFile(path(QStringLiteral("Tree/sub/deep/ro.txt")), "x");
     setMode(path(QStringLiteral("Tree/sub/deep/ro.txt")), 0444);
     setMode(path(QStringLiteral("Tree/sub/deep")), 0555);
     QVERIFY(QFile::link(outside.path(), path(QStringLiteral("Tree/sub/out"))));
@@ -297,7 +280,7 @@ void TestFiles::deletesTreeButNotWhatLinksPointTo()
 
     deleteTree(path(QStringLiteral("tree/")));
     QCOMPARE(entries(m_dir->path()), QStringList());
-    QCOMPARE(contentOf(outside.filePath(QStringLiteral("keep.txt"))), QByteArray("keep"));
+    QCOMPARE(fileContent(outside.filePath(QStringLiteral("keep.txt"))), QByteArray("keep"));
 
     // A link given as the folder goes, and only the link.
     QVERIFY(QFile::link(outside.path(), path(QStringLiteral("linked"))));
@@ -325,11 +308,11 @@ void TestFiles::makesFolders()
 
 void TestFiles::copiesFiles()
 {
-    write(path(QStringLiteral("a.dtd")), "<!ELEMENT a>");
-    write(path(QStringLiteral("B.DTD")), "old");
+    writeFile(path(QStringLiteral("a.dtd")), "<!ELEMENT a>");
+    writeFile(path(QStringLiteral("B.DTD")), "old");
     setMode(path(QStringLiteral("B.DTD")), 0600);
     copyFile(path(QStringLiteral("A.DTD")), path(QStringLiteral("b.dtd")));
-    QCOMPARE(contentOf(path(QStringLiteral("B.DTD"))), QByteArray("<!ELEMENT a>"));
+    QCOMPARE(fileContent(path(QStringLiteral("B.DTD"))), QByteArray("<!ELEMENT a>"));
     QCOMPARE(modeOf(path(QStringLiteral("B.DTD"))), mode_t(0600));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/pathparts.h"
-#include "platform/posix/errno_error.h"
+#include "platform/posix/errno_posix.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -359,7 +359,7 @@ void deleteTree(const QString &folder)
     const PathParts parts = splitPath(path);
     if (parts.names.isEmpty())
         throw posix::errnoError(EACCES);
-    const QByteArray name = encoded(joinPath(parts.root, parts.names.join(separator())));
+    const QByteArray name = encoded(withoutFinalSeparator(path));
     struct stat st {
     };
     if (::lstat(name.constData(), &st) != 0)

@@ -1,4 +1,4 @@
-#include "platform/posix/errno_error.h"
+#include "platform/posix/errno_posix.h"
 
 #include <cerrno>
 

@@ -1,0 +1,90 @@
+#include "common/fileroutines.h"
+#include "common/descriptiontrap.h"
+#include "controls/errortrap.h"
+#include "controls/messagebox.h"
+#include "platform/drives.h"
+#include "platform/files.h"
+#include "platform/launch.h"
+
+bool fFileExists(const QString &path)
+{
+    if (path.endsWith(platform::separator() + QStringLiteral(".")))
+        return false;
+    return platform::isNormalFile(path);
+}
+
+bool fEndsWith(const QString &text, const QString &suffix)
+{
+    return text.endsWith(suffix, Qt::CaseSensitive);
+}
+
+bool fChkReadOnly(const QString &path)
+{
+    if (fIsWritable(path))
+        return true;
+    controls::messageBox(QStringLiteral("読み取り専用ファイルです。"), controls::Buttons::Ok,
+                         controls::Icon::None, QStringLiteral("確認"));
+    return false;
+}
+
+bool fIsWritable(const QString &path)
+{
+    return platform::readOnlyAttribute(path) == false;
+}
+
+QString fGetFileName(const QString &path)
+{
+    for (qsizetype i = path.size() - 2; i >= 0; --i) {
+        if (path[i] == platform::separator())
+            return path.mid(i + 1);
+    }
+    return path;
+}
+
+bool fIsDriveReady(const QString &root)
+{
+    const platform::DriveType type = platform::driveType(root);
+    if (type != platform::DriveType::Removable && type != platform::DriveType::CdRom)
+        return true;
+    const int error = platform::probeDrive(root);
+    return error != 21 && error != 31; // not ready, general failure
+}
+
+qint64 fFolderSize(const QString &folder)
+{
+    return platform::folderSize(folder);
+}
+
+QString fFolderSizeMB(const QString &folder)
+{
+    return controls::quietly(QString(), [&] {
+        const QString number = QString::number(double(fFolderSize(folder)) / 1048576.0, 'f', 2);
+        const qsizetype point = number.indexOf(u'.');
+        QString grouped = number;
+        for (qsizetype at = point - 3; at > 0; at -= 3)
+            grouped.insert(at, u',');
+        return grouped;
+    });
+}
+
+void fDeleteFolder(const QString &folder)
+{
+    trapWithDescription(QStringLiteral("フォルダ削除失敗！"), [&] { platform::deleteTree(folder); });
+}
+
+bool fShowInBrowser(const QString &path)
+{
+    return controls::quietly(false, [&] {
+        const QString onDisk = platform::resolveCase(path);
+        const platform::Command command = platform::browserCommand(onDisk.isEmpty() ? path : onDisk);
+        if (command.program.isEmpty())
+            return false;
+        platform::startProgram(command);
+        return true;
+    });
+}
+
+bool fDisplayXml(const QString &path)
+{
+    return fShowInBrowser(path);
+}

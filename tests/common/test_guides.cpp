@@ -1,0 +1,196 @@
+#include "common/associatedprogram.h"
+#include "common/fileroutines.h"
+#include "common/guides.h"
+#include "common/programfolder.h"
+#include "platform/associations.h"
+#include "platform/environment.h"
+#include "support/boxes.h"
+#include "support/scratch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+/// A program folder with its settings file and guide index, and a desktop whose PDF
+/// viewer and web browser are scripts that write down how they were started.
+class TestGuides : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void opensTheGuideAtItsPage();
+    void reportsAViewerThatCannotStart();
+    void doesNothingWithoutTheSettingsFile();
+    void namesTheAssociatedProgram();
+    void showsFilesInTheBrowser();
+    void expandsEnvironmentReferences_data();
+    void expandsEnvironmentReferences();
+    void givesTheProgramFolder();
+
+private:
+    QTemporaryDir m_root;
+    QString at(const QString &path) const { return m_root.filePath(path); }
+    void writeProgram(const QString &name);
+    QStringList startedWith(const QString &name);
+};
+
+void TestGuides::writeProgram(const QString &name)
+{
+    const QString path = at(u"bin/"_s + name);
+    writeFile(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QStringList TestGuides::startedWith(const QString &name)
+{
+    const QString record = at(u"bin/"_s + name + u".args"_s);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000); }();
+    const QStringList lines = linesOf(record);
+    QFile::remove(record);
+    return lines;
+}
+
+void TestGuides::initTestCase()
+{
+    useFakeDesktop(m_root.path());
+    writeProgram(u"okular"_s);
+    writeProgram(u"browser"_s);
+    writeFile(at(u"share/applications/viewer.desktop"_s),
+              "[Desktop Entry]\nType=Application\nName=Viewer\nName[ja]=ビューアー\nExec=" +
+                  QFile::encodeName(at(u"bin/okular"_s)) + " %U\n");
+    writeFile(at(u"share/applications/browser.desktop"_s),
+              "[Desktop Entry]\nType=Application\nName=Browser\nExec=\"" +
+                  QFile::encodeName(at(u"bin/browser"_s)) + "\" --new-window %u\n");
+
+    writeFile(at(u"prog/PDFFile/PdfSearch.ini"_s), "[DESIGN_GYOMU]\r\n"
+                                                   "POINT_FILE1=YOURYOU 1.PDF\r\n"
+                                                   "POINT_PAGE1= 12 \r\n"
+                                                   "GUIDE_FILE1=guide.pdf\r\n"
+                                                   "GUIDE_PAGE1=\r\n"
+                                                   "[NO_VIEWER]\r\n"
+                                                   "POINT_FILE1=guide.zzqq\r\n"
+                                                   "POINT_PAGE1=3\r\n");
+    writeFile(at(u"prog/PDFFile/youryou 1.pdf"_s), "%PDF-1.4\n");
+    writeFile(at(u"prog/PDFFile/guide.pdf"_s), "%PDF-1.4\n");
+    platform::setProgramFolder(at(u"prog"_s));
+}
+
+void TestGuides::init()
+{
+    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\n"
+                                             "application/pdf=viewer.desktop\n"
+                                             "x-scheme-handler/http=browser.desktop\n");
+    writeFile(at(u"prog/TovraEC.ini"_s), "[Path]\r\nDTD=DTD\r\n");
+    platform::forgetAssociations();
+}
+
+void TestGuides::opensTheGuideAtItsPage()
+{
+    ExpectBoxes boxes;
+    fOpenPdfManual(u"DESIGN_GYOMU"_s, u"POINT_FILE1"_s, u"POINT_PAGE1"_s);
+    QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"12"_s, at(u"prog/PDFFile/youryou 1.pdf"_s)}));
+    // Without a page, at the guide's start.
+    fOpenPdfManual(u"design_gyomu"_s, u"GUIDE_FILE1"_s, u"GUIDE_PAGE1"_s);
+    QCOMPARE(startedWith(u"okular"_s), QStringList{at(u"prog/PDFFile/guide.pdf"_s)});
+    QVERIFY(boxes.verify());
+}
+
+void TestGuides::reportsAViewerThatCannotStart()
+{
+    ExpectBoxes boxes{{u"ファイルが見つかりません。"_s, controls::AnswerOk, u"PDFオーペン失敗！"_s}};
+    fOpenPdfManual(u"NO_VIEWER"_s, u"POINT_FILE1"_s, u"POINT_PAGE1"_s);
+    QVERIFY(boxes.verify());
+    QCOMPARE(boxes.shown().first().icon, controls::Icon::None);
+}
+
+void TestGuides::doesNothingWithoutTheSettingsFile()
+{
+    QVERIFY(QFile::remove(at(u"prog/TovraEC.ini"_s)));
+    ExpectBoxes boxes; // the viewer lookup would fail with a box
+    fOpenPdfManual(u"NO_VIEWER"_s, u"POINT_FILE1"_s, u"POINT_PAGE1"_s);
+    QVERIFY(boxes.verify());
+}
+
+void TestGuides::namesTheAssociatedProgram()
+{
+    ExpectBoxes boxes;
+    QString name;
+    QCOMPARE(GetApplicationName(u"/data/REPORT/ORG/PLAN01.PDF"_s, name, true), 0);
+    QCOMPARE(name, u"ビューアー"_s); // no version: no brackets
+    QString path;
+    QCOMPARE(GetAplicationPath(u"a.b/PLAN01.pdf"_s, path), 0);
+    QCOMPARE(path, at(u"bin/okular"_s));
+
+    name = path = u"unchanged"_s;
+    QCOMPARE(GetApplicationName(u"/data/REPORT/README"_s, name, true), 0);
+    QCOMPARE(GetAplicationPath(u"README"_s, path), 0);
+    QCOMPARE(GetApplicationName(u"PLAN01.zzqq"_s, name, true), platform::kAssociationNotFound);
+    QCOMPARE(GetAplicationPath(u"PLAN01.zzqq"_s, path), platform::kAssociationNotFound);
+    QCOMPARE(name, u"unchanged"_s);
+    QCOMPARE(path, u"unchanged"_s);
+    QCOMPARE(GetFileVersionString(at(u"bin/okular"_s)), QString());
+    QVERIFY(boxes.verify());
+}
+
+void TestGuides::showsFilesInTheBrowser()
+{
+    writeFile(at(u"temp/tovraectemp/temporary.xml"_s), "<a/>");
+    QVERIFY(fDisplayXml(at(u"TEMP/TovraECtemp/temporary.xml"_s)));
+    QCOMPARE(startedWith(u"browser"_s),
+             (QStringList{u"--new-window"_s,
+                          QUrl::fromLocalFile(at(u"temp/tovraectemp/temporary.xml"_s)).toString()}));
+    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    QVERIFY(!fShowInBrowser(at(u"temp/tovraectemp/temporary.xml"_s)));
+}
+
+void TestGuides::expandsEnvironmentReferences_data()
+{
+    qputenv("VELMORA_A", "/opt/a");
+    qputenv("VELMORA_B", "b b");
+    qunsetenv("VELMORA_UNSET");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expanded");
+    QTest::newRow("at the start") << u"%VELMORA_A%/bin/view"_s << u"/opt/a/bin/view"_s;
+    QTest::newRow("two, side by side") << u"%VELMORA_A%%VELMORA_B%!"_s << u"/opt/ab b!"_s;
+    QTest::newRow("unset is empty") << u"x%VELMORA_UNSET%y"_s << u"xy"_s;
+    QTest::newRow("no closing sign") << u"%VELMORA_A%/x %VELMORA_A"_s << u"/opt/a/x %VELMORA_A"_s;
+    QTest::newRow("lone sign stays") << u"100%"_s << u"100%"_s;
+    QTest::newRow("no reference") << u"/usr/bin/okular"_s << u"/usr/bin/okular"_s;
+}
+
+void TestGuides::expandsEnvironmentReferences()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expanded);
+    QCOMPARE(ExpandEnvString(text), expanded);
+}
+
+void TestGuides::givesTheProgramFolder()
+{
+    QCOMPARE(fAppPath(), at(u"prog/"_s));
+    QCOMPARE(settingsFilePath(), at(u"prog/TovraEC.ini"_s));
+    QVERIFY(settingsFileExists());
+    platform::setProgramFolder(u"/"_s);
+    QCOMPARE(fAppPath(), u"/"_s);
+    platform::setProgramFolder(at(u"prog/"_s));
+    QCOMPARE(fAppPath(), at(u"prog/"_s));
+}
+
+QTEST_GUILESS_MAIN(TestGuides)
+#include "test_guides.moc"
