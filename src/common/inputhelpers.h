@@ -19,4 +19,4 @@ QString fToNarrowNumber(QString &text);
 bool fArrayHasData(const QStringList &list);
 
 /// Orders two ends of a range: afterwards first is not greater than second.
-void fSortPair(long &first, long &second);
+void fSortPair(int &first, int &second);
