@@ -49,9 +49,11 @@ bool TextInput::admitsKey(const QKeyEvent &event) const
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mods == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
         return m_keyFilter(event.key() - Qt::Key_A + 1);
+    // Keys that edit or move (Delete, Escape, the arrows) type no character.
     const QString typed = event.text();
     for (qsizetype i = 0; i < typed.size();) {
-        if (!m_keyFilter(int(platform::nextChar(typed, i))))
+        const char32_t c = platform::nextChar(typed, i);
+        if (c >= 0x20 && c != 0x7F && !m_keyFilter(int(c)))
             return false;
     }
     return true;

@@ -106,12 +106,16 @@ private slots:
         QTest::keyClick(w.widget(), Qt::Key_Return);
         QGuiApplication::clipboard()->setText(QStringLiteral("345"));
         QTest::keyClick(w.widget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(heard, (QList<int>{'1', 'a', '2', 8, 13, 22}));
         QCOMPARE(w.box->text(), QStringLiteral("1")); // Ctrl+V refused like any other character
+        QTest::keyClick(w.widget(), Qt::Key_Home);
+        QTest::keyClick(w.widget(), Qt::Key_Delete); // types nothing: not judged
+        QTest::keyClick(w.widget(), Qt::Key_Escape);
+        QCOMPARE(heard, (QList<int>{'1', 'a', '2', 8, 13, 22}));
+        QCOMPARE(w.box->text(), QString());
 
         // Confirmed input method text is judged character by character.
         w.compose({}, QStringLiteral("９9x"));
-        QCOMPARE(w.box->text(), QStringLiteral("19"));
+        QCOMPARE(w.box->text(), QStringLiteral("9"));
     }
 
     void noTypedKeyMakesALineBreak_data() { addKinds(); }
