@@ -63,7 +63,7 @@ void fLimitGridEdit(controls::Grid &grid, const ItemLimits &model)
             return;
         controls::beep();
         grid.setEditText(cut->text);
-        grid.setEditCursor(cut->cursor);
+        grid.setEditCursor(cut->caret);
     });
 }
 

@@ -1,35 +1,53 @@
 #include "common/lengthcut.h"
 
+#include "common/globals.h"
+#include "common/itemlimits.h"
+#include "controls/messagebox.h"
+#include "controls/textinput.h"
 #include "platform/codepage.h"
 
-#include <algorithm>
-
-std::optional<LengthCut> cutToSjisLength(QStringView text, int cursor, int maxBytes)
+std::optional<LengthCut> cutToSjisLength(QStringView text, int caret, int maxBytes)
 {
-    // The character at which the running length first goes over the maximum.
-    int sum = 0;
-    int over = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        ++over;
-        sum += platform::sjisLength(platform::nextChar(text, i));
-        if (sum > maxBytes)
+    int total = 0;
+    qsizetype i = 0;
+    qsizetype fits = 0; // UTF-16 units of the whole characters that fit
+    while (i < text.size()) {
+        total += platform::sjisLength(platform::nextChar(text, i));
+        if (total > maxBytes)
             break;
+        fits = i;
     }
-    if (sum <= maxBytes)
+    if (total <= maxBytes)
         return std::nullopt;
 
-    cursor = std::clamp(cursor, 0, int(text.size()));
-    const QStringView tail = text.sliced(cursor);
-    const int tailBytes = platform::sjisLength(tail);
-    qsizetype headEnd = 0;
-    int headBytes = 0;
-    for (int kept = 0; kept < over - 1 && headEnd < text.size(); ++kept) {
-        qsizetype next = headEnd;
-        const int bytes = platform::sjisLength(platform::nextChar(text, next));
-        if (headBytes + bytes + tailBytes > maxBytes)
+    const QStringView tail = text.sliced(qBound(0, caret, int(text.size())));
+    const int room = maxBytes - platform::sjisLength(tail);
+    // The longest start of the text, of whole characters within those that fitted, that
+    // leaves room for the tail.
+    qsizetype head = 0;
+    int used = 0;
+    for (qsizetype j = 0; j < fits;) {
+        used += platform::sjisLength(platform::nextChar(text, j));
+        if (used > room)
             break;
-        headBytes += bytes;
-        headEnd = next;
+        head = j;
     }
-    return LengthCut{text.first(headEnd).toString() + tail.toString(), int(headEnd)};
+    return LengthCut{text.first(head).toString().append(tail), int(head)};
+}
+
+void fLimitTextInput(controls::TextInput &textBox, const ItemLimits &model)
+{
+    const bool agencyOwn = g_strAgencyFlag == u"0";
+    const int spared =
+        g_nDeliveryKind == kDesignServices ? kDesignOrdererCodeBox : kConstructionOrdererCodeBox;
+    if (!agencyOwn && textBox.index() == spared)
+        return;
+    const QString text = textBox.text();
+    const int caret = textBox.caretPosition();
+    const std::optional<LengthCut> cut = cutToSjisLength(text, caret, model.maxLength(textBox.index()));
+    if (!cut)
+        return;
+    controls::beep();
+    if (cut->text != text || cut->caret != caret)
+        textBox.setTextAndCaret(cut->text, cut->caret);
 }

@@ -88,7 +88,7 @@ void TestGridRoutines::cutsToSjisLength()
     QCOMPARE(cut.has_value(), !kept.isEmpty());
     if (cut) {
         QCOMPARE(cut->text, kept);
-        QCOMPARE(cut->cursor, keptCursor);
+        QCOMPARE(cut->caret, keptCursor);
     }
 }
 
