@@ -7,8 +7,9 @@ class QWidget;
 
 namespace controls {
 
-/// Black on a light colour, white on a dark one (white on blue, black on yellow).
-QColor legibleTextColor(const QColor &back);
+/// The text colour wanted when it is legible on the back colour (a contrast ratio of at
+/// least 3), else black or white, whichever stands out more: white on blue, black on red.
+QColor legibleTextColor(const QColor &back, const QColor &wanted = Qt::black);
 
 /// Paints the widget's input area in the colour, with legible text, in every state of the
 /// palette (active, inactive, disabled). An invalid colour gives the inherited colours back.

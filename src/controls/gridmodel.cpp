@@ -1,12 +1,12 @@
 #include "controls/gridmodel.h"
 
+#include "controls/backcolor.h"
 #include "platform/error.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 #include <algorithm>
-#include <cmath>
 
 namespace controls {
 
@@ -15,32 +15,6 @@ namespace {
 constexpr Qt::Alignment kFixedAlignment = Qt::AlignCenter;
 /// The roles of a change that leaves the texts alone; the fitting ignores such a change.
 const QList<int> kLookRoles{Qt::BackgroundRole, Qt::ForegroundRole, Qt::TextAlignmentRole};
-
-double luminance(const QColor &color)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-/// The text colour wanted, or black or white when it would not be legible on the back colour
-/// (grey text of a read-only grid on a fault colour, dark text on blue).
-QColor legibleOn(const QColor &back, const QColor &wanted)
-{
-    // Grey text of a read-only grid stays grey on the window colour; on a fault colour
-    // it turns black, and black turns white on blue.
-    constexpr double kLegible = 3.0;
-    if (contrast(back, wanted) >= kLegible)
-        return wanted;
-    return contrast(back, Qt::white) >= contrast(back, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
-}
 
 } // namespace
 
@@ -357,7 +331,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return m_foreColor.isValid() ? QVariant(m_foreColor) : QVariant();
         const QColor wanted =
             m_foreColor.isValid() ? m_foreColor : QGuiApplication::palette().color(QPalette::Text);
-        return legibleOn(back, wanted);
+        return legibleTextColor(back, wanted);
     }
     return cellData(row, col, role);
 }
