@@ -30,8 +30,8 @@ QString fXmlElement(const QString &value, const QString &tag)
 
 namespace {
 
-/// The reference that stands in a file for a reserved or line character, null for
-/// every other character.
+/// The reference that stands for a character in a value, or nullptr when the character
+/// is written as it is.
 const char *referenceOf(char32_t c)
 {
     switch (c) {
@@ -56,11 +56,10 @@ const char *referenceOf(char32_t c)
     }
 }
 
-/// Walks a value for writing: the runs of characters that stand as they are go to
-/// plain, each character that needs one goes to reference as its reference, and the
-/// characters that XML forbids go nowhere.
+/// Walks an escaped value: plain(run) for each run of characters written as they are,
+/// reference(text) for each reference; characters that XML forbids are left out.
 template <typename Plain, typename Reference>
-void escapeRuns(QStringView value, Plain &&plain, Reference &&reference)
+void walkEscaped(QStringView value, Plain &&plain, Reference &&reference)
 {
     qsizetype run = 0;
     for (qsizetype i = 0; i < value.size();) {
@@ -85,9 +84,8 @@ QString escapeXmlValue(QStringView value)
 {
     QString out;
     out.reserve(value.size());
-    escapeRuns(
-        value, [&](QStringView text) { out += text; },
-        [&](const char *ref) { out += QLatin1StringView(ref); });
+    walkEscaped(
+        value, [&](QStringView run) { out += run; }, [&](const char *ref) { out += QLatin1StringView(ref); });
     return out;
 }
 
@@ -98,6 +96,36 @@ FrameWriter::FrameWriter(const QString &rootName, const QString &dtdFileName) : 
          QStringLiteral("\">"));
     line(QLatin1Char('<') + rootName + QStringLiteral(" DTD_version=\"02\">"));
     line({});
+}
+
+void FrameWriter::startTag(const QString &tag)
+{
+    m_content += '<';
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    m_content += kLineEnd;
+}
+
+void FrameWriter::endTag(const QString &tag)
+{
+    m_content += "</";
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    m_content += kLineEnd;
+}
+
+void FrameWriter::element(QStringView value, const QString &tag)
+{
+    m_content += '<';
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    walkEscaped(
+        value, [this](QStringView run) { platform::toSjis(run, m_content); },
+        [this](const char *ref) { m_content += ref; });
+    m_content += "</";
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    m_content += kLineEnd;
 }
 
 void FrameWriter::softwareInformation()
@@ -119,8 +147,8 @@ QByteArray FrameWriter::bytes() const
 
 void showSaveFailure(const QString &path, const platform::Error &error)
 {
-    controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
-                             QLatin1Char('\n') + error.boxText(),
+    controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path + QLatin1Char('\n') +
+                             error.boxText(),
                          controls::Buttons::Ok, controls::Icon::Exclamation, QStringLiteral("エラー"));
 }
 
@@ -133,20 +161,6 @@ bool FrameWriter::save(const QString &path) const
         showSaveFailure(path, controls::errorOf(std::current_exception()));
         return false;
     }
-}
-
-void FrameWriter::element(const QString &value, const QString &tag)
-{
-    // The same bytes as line(fXmlElement(value, tag)), without building the line first.
-    m_content += '<';
-    platform::toSjis(tag, m_content);
-    m_content += '>';
-    escapeRuns(
-        value, [&](QStringView text) { platform::toSjis(text, m_content); },
-        [&](const char *ref) { m_content += ref; });
-    m_content += "</";
-    platform::toSjis(tag, m_content);
-    m_content += ">\r\n";
 }
 
 void FrameWriter::line(const QString &text)

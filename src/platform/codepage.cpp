@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdio>
 
 namespace platform {
 
@@ -105,33 +106,47 @@ int sjisLength(QStringView text)
     return total;
 }
 
+namespace {
+
+/// Room for one more character at position used of out, and two bytes for each of the
+/// rest: out's size grows within a capacity that doubles, so that appending line after
+/// line stays linear.
+char *roomFor(QByteArray &out, qsizetype used, qsizetype rest)
+{
+    constexpr qsizetype kLongest = 10; // "&#x10FFFF;"
+    const qsizetype need = used + kLongest + rest * 2;
+    if (out.size() < need) {
+        if (out.capacity() < need)
+            out.reserve(std::max(need, out.capacity() * 2));
+        out.resize(need);
+    }
+    return out.data() + used;
+}
+
+} // namespace
+
 bool toSjis(QStringView text, QByteArray &out, Unmappable mode)
 {
     const Cp932 &cp = Cp932::instance();
-    // Two bytes per code unit hold any character with a code; the buffer grows
-    // geometrically, so appending a file line by line stays linear.
     qsizetype used = out.size();
-    out.resize(used + text.size() * 2);
+    bool complete = true;
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = nextChar(text, i);
+        char *p = roomFor(out, used, text.size() - i);
         if (const auto code = cp.code(c)) {
-            char *p = out.data();
             if (*code >= 0x100)
-                p[used++] = static_cast<char>(*code >> 8);
-            p[used++] = static_cast<char>(*code & 0xFF);
-            continue;
+                *p++ = static_cast<char>(*code >> 8);
+            *p = static_cast<char>(*code & 0xFF);
+            used += *code >= 0x100 ? 2 : 1;
+        } else if (mode == Unmappable::Reference) {
+            used += std::snprintf(p, 11, "&#x%X;", static_cast<unsigned>(c));
+        } else {
+            complete = false;
+            break;
         }
-        if (mode != Unmappable::Reference) {
-            out.truncate(used);
-            return false;
-        }
-        const QByteArray reference = "&#x" + QByteArray::number(static_cast<uint>(c), 16).toUpper() + ';';
-        out.resize(out.size() + reference.size());
-        std::memcpy(out.data() + used, reference.constData(), static_cast<std::size_t>(reference.size()));
-        used += reference.size();
     }
-    out.truncate(used);
-    return true;
+    out.resize(used);
+    return complete;
 }
 
 QByteArray toSjis(QStringView text)
