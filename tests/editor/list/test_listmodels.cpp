@@ -7,6 +7,7 @@
 #include "listkinds.h"
 #include "platform/codepage.h"
 #include "support/boxes.h"
+#include "support/dtdcheck.h"
 #include "support/scratch.h"
 
 #include <QTemporaryDir>
@@ -214,6 +215,8 @@ private slots:
     void writesTheSkeleton();
     void writesAndReadsAFullFile_data();
     void writesAndReadsAFullFile();
+    void passesItsDtd_data();
+    void passesItsDtd();
     void readsIntoAFilledModel_data();
     void readsIntoAFilledModel();
     void refusesAnotherRoot_data();
@@ -291,6 +294,31 @@ void TestListModels::writesAndReadsAFullFile()
     QCOMPARE(first.remark, u"説明"_s);
     QCOMPARE(reserveLabels(first), u" 前後 :0|x:0"_s);
     QVERIFY(boxes.verify());
+}
+
+void TestListModels::passesItsDtd_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<bool>("full");
+    for (const ListKind &kind : allListKinds()) {
+        QTest::addRow("%s empty", qPrintable(kind.name)) << kind << false;
+        QTest::addRow("%s full", qPrintable(kind.name)) << kind << true;
+    }
+}
+
+// What the writer produces, empty or full, is valid against the DTD that its file names.
+void TestListModels::passesItsDtd()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(bool, full);
+    auto list = kind.make();
+    if (full)
+        fillFull(*list);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"file.xml"_s);
+    QVERIFY(list->saveXml(target));
+    QString messages;
+    QVERIFY2(passesDtd(target, &messages), qPrintable(messages));
 }
 
 void TestListModels::readsIntoAFilledModel_data()
