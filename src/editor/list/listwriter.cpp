@@ -21,6 +21,7 @@ bool hasData(const ListRecord &record)
                                [](const auto &list) { return std::ranges::any_of(list, hasText); });
 }
 
+/// A 予備 entry of blanks alone is not written, nor does it make an その他.
 bool hasReserve(const QString &text)
 {
     return hasNonBlank(text);
