@@ -32,9 +32,10 @@ public:
     /// Starts the file with its four header lines.
     FrameWriter(const QString &rootName, const QString &dtdFileName);
 
-    void startTag(const QString &tag) { line(fStartTag(tag)); }
-    void endTag(const QString &tag) { line(fEndTag(tag)); }
-    void element(const QString &value, const QString &tag) { line(fXmlElement(value, tag)); }
+    void startTag(const QString &tag);
+    void endTag(const QString &tag);
+    /// The line that fXmlElement(value, tag) gives, written straight into the file's bytes.
+    void element(QStringView value, const QString &tag);
     /// The ソフトウェア情報 block with the program's own name, version and maker.
     void softwareInformation();
 

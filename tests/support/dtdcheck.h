@@ -1,0 +1,12 @@
+#pragma once
+// Test support: checks a management file against the DTD that the program ships.
+
+#include <QString>
+
+/// The folder of the source tree that holds the shipped DTDs.
+QString shippedDtdFolder();
+
+/// True when `xmllint --valid` accepts the file. The DTD that the file's DOCTYPE names
+/// is first copied from the shipped DTDs into the file's folder, unless one is there
+/// already. messages receives xmllint's report, or why the check could not run.
+bool passesDtd(const QString &xmlFile, QString *messages = nullptr);
