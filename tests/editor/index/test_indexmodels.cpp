@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/error.h"
 #include "support/boxes.h"
+#include "support/dtdcheck.h"
 #include "support/reorder.h"
 #include "support/scratch.h"
 
@@ -157,13 +158,16 @@ QString describe(const IndexModel &model)
     return facilities.join(u' ') + QStringLiteral(" | ") + model.entries(model.layout().reserve).join(u',');
 }
 
+/// Characters that code page 932 has and plain Shift_JIS lacks.
+const QString kCodePage932 = u"①髙～－"_s;
+
 /// Gives every leaf that the user edits a value of its own, holding the five reserved
-/// characters and characters that only code page 932 has; the repeating leaves get
-/// three entries, the middle one empty.
-void fillValues(IndexModel &model)
+/// characters and the extra characters; the repeating leaves get three entries, the
+/// middle one empty.
+void fillValues(IndexModel &model, const QString &extra)
 {
     for (int item = 0; item < model.items().size(); ++item) {
-        const QString value = QStringLiteral("値%1 &<>\"' ①髙～－ｱ").arg(item);
+        const QString value = QStringLiteral("値%1 &<>\"' ｱ").arg(item) + extra;
         model.setText(item, value);
         model.setEntries(item, {value, QString(), value + u'2'});
     }
@@ -184,10 +188,10 @@ void fillFacilities(IndexModel &model)
 }
 
 /// A model with every value filled; 予備 holds an empty and a blank entry.
-std::unique_ptr<IndexModel> fullModel(const QString &kind)
+std::unique_ptr<IndexModel> fullModel(const QString &kind, const QString &extra = kCodePage932)
 {
     auto model = makeModel(kind);
-    fillValues(*model);
+    fillValues(*model, extra);
     fillFacilities(*model);
     model->setEntries(model->layout().reserve, {u"予備1"_s, QString(), u" "_s});
     return model;
@@ -230,6 +234,8 @@ private slots:
     void maxLength();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void passesItsDtd_data();
+    void passesItsDtd();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -676,6 +682,31 @@ void TestIndexModels::failedSaveKeepsOldFile()
     QVERIFY(boxes.verify());
     QCOMPARE(fileContent(file), existing ? QByteArray("old content") : QByteArray("<missing>"));
     QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden).size(), existing ? 1 : 0);
+}
+
+void TestIndexModels::passesItsDtd_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("design, fresh") << u"D"_s << false;
+    QTest::newRow("design, full") << u"D"_s << true;
+    QTest::newRow("construction, fresh") << u"C"_s << false;
+    QTest::newRow("construction, full") << u"C"_s << true;
+}
+
+// xmllint reads Shift_JIS without the characters that only code page 932 has.
+void TestIndexModels::passesItsDtd()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, full);
+    ExpectBoxes boxes;
+    const auto model = full ? fullModel(kind, u"全角"_s) : makeModel(kind);
+    const QString file = path(u"dtd-"_s + kind + (full ? u"-full"_s : u"-fresh"_s) + u"/INDEX.XML"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QVERIFY(model->saveXml(file));
+    QString messages;
+    QVERIFY2(passesDtd(file, &messages), qPrintable(messages));
+    QVERIFY(boxes.verify());
 }
 
 QTEST_GUILESS_MAIN(TestIndexModels)
