@@ -13,8 +13,7 @@ namespace listentries {
 inline void requireIndex(qsizetype index, qsizetype limit)
 {
     if (index < 0 || index >= limit)
-        throw platform::Error(QStringLiteral("インデックスが有効範囲にありません。"),
-                              platform::kErrSubscript);
+        throw platform::subscriptError();
 }
 
 /// Inserts an empty entry at index (0 to the list's size: the size appends), before the
