@@ -1,6 +1,6 @@
 #include "construction_docs/filekinds.h"
 
-#include "editor/itemdef.h"
+#include "editor/listentries.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ const FileKindDef kFileKinds[kConstDocKindCount] = {
 
 const FileKindDef &fileKindDef(int kind)
 {
-    if (kind < 0 || kind >= kConstDocKindCount)
-        throwSubscriptError();
+    listentries::requireIndex(kind, kConstDocKindCount);
     return kFileKinds[kind];
 }

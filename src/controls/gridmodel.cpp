@@ -110,7 +110,7 @@ void GridModel::removeRow(int row)
 
 void GridModel::outOfRange()
 {
-    throw platform::Error(QStringLiteral("インデックスが有効範囲にありません。"), platform::kErrSubscript);
+    throw platform::subscriptError();
 }
 
 void GridModel::check(int row, int col) const

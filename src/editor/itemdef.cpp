@@ -1,16 +1,10 @@
 #include "editor/itemdef.h"
 
-#include "platform/error.h"
-
-void throwSubscriptError()
-{
-    throw platform::Error(QStringLiteral("インデックスが有効範囲にありません。"), platform::kErrSubscript);
-}
+#include "editor/listentries.h"
 
 const ItemDef &ItemTable::item(int index) const
 {
-    if (index < 0 || index >= size())
-        throwSubscriptError();
+    listentries::requireIndex(index, size());
     return m_items[static_cast<size_t>(index)];
 }
 

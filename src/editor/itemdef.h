@@ -22,10 +22,6 @@ struct ItemDef {
     QString elementName() const { return QString::fromUtf16(name); }
 };
 
-/// Throws the subscript-out-of-range error (number 9), as an index outside a table or a
-/// list does.
-[[noreturn]] void throwSubscriptError();
-
 /// A model's view of its item table; maxLength() of an index outside the table throws
 /// the subscript-out-of-range error.
 class ItemTable : public ItemLimits

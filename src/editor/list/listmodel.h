@@ -42,7 +42,7 @@ public:
 
     // Row operations. Indexes are 0-based list indexes. An index outside its list shows
     // the standard error box under the kind's title and changes nothing. A delete of the
-    // only entry empties it instead; a delete past the last entry drops the last one.
+    // only entry empties it instead.
     int lastRecord() const { return static_cast<int>(m_records.size()) - 1; }
     void deleteRecord(int index);
     void insertRecord(int index);

@@ -3,35 +3,18 @@
 
 #include "controls/errortrap.h"
 #include "editor/list/listmodel.h"
+#include "editor/listentries.h"
 
 #include <algorithm>
 
 namespace {
 
-/// Removes an entry; the only entry is emptied instead, and an index past the end drops
-/// the last entry.
-template <typename Entry> void removeEntry(std::vector<Entry> &list, int index, Entry empty)
-{
-    if (index < 0 || (list.size() == 1 && index > 0))
-        throwSubscriptError();
-    if (list.size() == 1)
-        list[0] = std::move(empty);
-    else
-        list.erase(list.begin() + std::min(static_cast<std::ptrdiff_t>(index), std::ssize(list) - 1));
-}
-
-/// Inserts an entry before index; the size of the list appends.
-template <typename Entry> void insertEntry(std::vector<Entry> &list, int index, Entry entry)
-{
-    if (index < 0 || index > std::ssize(list))
-        throwSubscriptError();
-    list.insert(list.begin() + index, std::move(entry));
-}
+using listentries::insertEntry;
+using listentries::removeEntry;
 
 template <typename List> auto &entryAt(List &list, int index)
 {
-    if (index < 0 || index >= std::ssize(list))
-        throwSubscriptError();
+    listentries::requireIndex(index, std::ssize(list));
     return list[static_cast<std::size_t>(index)];
 }
 
@@ -107,12 +90,12 @@ int ListModel::lastReserve(int record) const
 
 void ListModel::deleteOriginal(int record, int index)
 {
-    trapped(m_titles.deleteOriginal, [&] { removeEntry(recordAt(record).originals, index, {}); });
+    trapped(m_titles.deleteOriginal, [&] { removeEntry(recordAt(record).originals, index); });
 }
 
 void ListModel::insertOriginal(int record, int index)
 {
-    trapped(m_titles.insertOriginal, [&] { insertEntry(recordAt(record).originals, index, {}); });
+    trapped(m_titles.insertOriginal, [&] { insertEntry(recordAt(record).originals, index); });
 }
 
 void ListModel::copyOriginal(int record, int index)
@@ -127,8 +110,8 @@ void ListModel::deleteReserve(int record, int index)
 {
     trapped(m_titles.deleteReserve, [&] {
         ListRecord &target = recordAt(record);
-        removeEntry(target.reserves, index, {});
-        removeEntry(target.reserveColours, index, {});
+        removeEntry(target.reserves, index);
+        removeEntry(target.reserveColours, index);
     });
 }
 
@@ -136,8 +119,8 @@ void ListModel::insertReserve(int record, int index)
 {
     trapped(m_titles.insertReserve, [&] {
         ListRecord &target = recordAt(record);
-        insertEntry(target.reserves, index, {});
-        insertEntry(target.reserveColours, index, {});
+        insertEntry(target.reserves, index);
+        insertEntry(target.reserveColours, index);
     });
 }
 

@@ -458,7 +458,6 @@ void TestListModels::rowOperations_data()
         row("record delete first") << u"records"_s << false << 0 << 3 << u"b|c"_s;
         row("record delete middle") << u"records"_s << false << 1 << 3 << u"a|c"_s;
         row("record delete last") << u"records"_s << false << 2 << 3 << u"a|b"_s;
-        row("record delete past the end") << u"records"_s << false << 5 << 3 << u"a|b"_s;
         row("record delete only") << u"records"_s << false << 0 << 1 << QString();
         row("record insert first") << u"records"_s << true << 0 << 3 << u"|a|b|c"_s;
         row("record insert middle") << u"records"_s << true << 1 << 3 << u"a||b|c"_s;
@@ -552,6 +551,7 @@ void TestListModels::rowIndexOutside_data()
         };
         row("delete record -1", drawing ? u"delDrawData"_s : u"delShiryoData"_s);
         row("delete record 1 of 1", drawing ? u"delDrawData"_s : u"delShiryoData"_s);
+        row("delete original 1 of 1", u"delOriginalData"_s);
         row("insert record 2 of 1", drawing ? u"addDrawData"_s : u"addShiryoData"_s);
         row("delete original of record 1", u"delOriginalData"_s);
         row("insert original 2 of 1", u"addOriginalData"_s);
@@ -579,6 +579,8 @@ void TestListModels::rowIndexOutside()
         model->deleteRecord(1);
     else if (operation == u"insert record 2 of 1")
         model->insertRecord(2);
+    else if (operation == u"delete original 1 of 1")
+        model->deleteOriginal(0, 1);
     else if (operation == u"delete original of record 1")
         model->deleteOriginal(1, 0);
     else if (operation == u"insert original 2 of 1")
