@@ -147,8 +147,8 @@ QByteArray FrameWriter::bytes() const
 
 void showSaveFailure(const QString &path, const platform::Error &error)
 {
-    controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path + QLatin1Char('\n') +
-                             error.boxText(),
+    controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
+                             QLatin1Char('\n') + error.boxText(),
                          controls::Buttons::Ok, controls::Icon::Exclamation, QStringLiteral("エラー"));
 }
 
