@@ -1,5 +1,7 @@
 #include "common/formplacement.h"
 
+#include "controls/twips.h"
+
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kEditorLeftTwips = 4100;
 
 /// The window as its frame places it: an editor shown in the main frame's area is moved
@@ -31,5 +32,5 @@ void fCenterForm(QWidget &window)
 
 void fSetFormPos(QWidget &window)
 {
-    placed(window).move(kEditorLeftTwips / kTwipsPerPixel, 0);
+    placed(window).move(kEditorLeftTwips / controls::kTwipsPerPixel, 0);
 }

@@ -3,10 +3,10 @@
 #include "common/itemlimits.h"
 #include "common/lengthcut.h"
 #include "common/text.h"
+#include "controls/colorvalue.h"
 #include "controls/errortrap.h"
 #include "controls/grid.h"
 #include "controls/messagebox.h"
-#include "controls/vbcolor.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,7 +16,7 @@ void fClearGridColor(controls::Grid &grid)
     if (grid.rows() <= grid.fixedRows() || grid.cols() <= grid.fixedCols())
         return;
     grid.setBackColor(grid.fixedRows(), grid.fixedCols(), grid.rows() - 1, grid.cols() - 1,
-                      controls::vbColor(controls::kWindowColor));
+                      controls::colorValue(controls::kWindowColor));
 }
 
 bool fRowHasData(const controls::Grid &grid, int row)

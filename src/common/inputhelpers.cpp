@@ -42,9 +42,3 @@ bool fArrayHasData(const QStringList &list)
 {
     return std::any_of(list.cbegin(), list.cend(), [](const QString &entry) { return hasNonBlank(entry); });
 }
-
-void fSortPair(int &first, int &second)
-{
-    if (second < first)
-        std::swap(first, second);
-}

@@ -17,6 +17,3 @@ QString fToNarrowNumber(QString &text);
 
 /// True when some entry holds more than blanks.
 bool fArrayHasData(const QStringList &list);
-
-/// Orders two ends of a range: afterwards first is not greater than second.
-void fSortPair(int &first, int &second);

@@ -295,6 +295,41 @@ private:
     std::size_t m_solidEnd = 0;
 };
 
+namespace {
+
+/// True when the bytes at which the parser stopped do not begin a valid UTF-8 sequence.
+bool invalidUtf8AtError(XML_Parser parser)
+{
+    int offset = 0;
+    int size = 0;
+    const char *context = XML_GetInputContext(parser, &offset, &size);
+    if (!context || offset < 0 || offset >= size)
+        return false;
+    const auto *p = reinterpret_cast<const unsigned char *>(context + offset);
+    const int left = size - offset;
+    const unsigned lead = p[0];
+    if (lead < 0x80)
+        return false;
+    int length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return true; // a continuation byte, an overlong lead or no lead at all
+    if (left < length)
+        return false; // cut by the buffer: cannot tell
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool XmlDocument::load(const QString &path, LoadError &error)
 {
     clear();
@@ -320,9 +355,14 @@ bool XmlDocument::load(const QString &path, LoadError &error)
         error.reason = builder.fault();
     } else if (error.reason.isEmpty()) {
         const XML_Error code = XML_GetErrorCode(parser.get());
-        error.invalidToken = code == XML_ERROR_INVALID_TOKEN;
-        error.reason = XmlInput::atLine(qint64(XML_GetCurrentLineNumber(parser.get())),
-                                        reasonOf(code, !m_elements.empty()));
+        const qint64 line = qint64(XML_GetCurrentLineNumber(parser.get()));
+        if (code == XML_ERROR_INVALID_TOKEN && input.isUtf8() && invalidUtf8AtError(parser.get())) {
+            // Bytes that are no UTF-8 are a fault of the encoding, not a misplaced character.
+            error.reason = XmlInput::atLine(line, QStringLiteral("UTF-8 として正しくない文字があります。"));
+        } else {
+            error.invalidToken = code == XML_ERROR_INVALID_TOKEN;
+            error.reason = XmlInput::atLine(line, reasonOf(code, !m_elements.empty()));
+        }
     }
     clear();
     return false;

@@ -1,6 +1,7 @@
 #include "common/xmlinput.h"
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -171,7 +172,9 @@ XmlInput::Encoding XmlInput::detect(QByteArrayView head)
 
 bool XmlInput::open(const QString &path, QString &reason)
 {
-    m_file.setFileName(path);
+    // Names on disk are found without regard to case.
+    const QString onDisk = platform::resolveCase(path);
+    m_file.setFileName(onDisk.isEmpty() ? path : onDisk);
     if (!m_file.open(QIODevice::ReadOnly)) {
         reason = m_file.exists() ? QStringLiteral("ファイルを開けません。")
                                  : QStringLiteral("ファイルが見つかりません。");
@@ -184,6 +187,12 @@ bool XmlInput::open(const QString &path, QString &reason)
     }
     m_encoding = detect(m_head);
     return true;
+}
+
+bool XmlInput::isUtf8() const
+{
+    return m_encoding.route == Route::Expat && m_encoding.units == Units::Bytes &&
+           (m_encoding.name.isEmpty() || m_encoding.name.compare(u"UTF-8", Qt::CaseInsensitive) == 0);
 }
 
 const XML_Char *XmlInput::parserEncoding() const

@@ -37,6 +37,9 @@ public:
     /// A reason that names its line: "3 行目: " and the text.
     static QString atLine(qint64 line, const QString &text);
 
+    /// True when the parser reads the file's own bytes as UTF-8 (declared so, or undeclared).
+    bool isUtf8() const;
+
     /// Opens the file and finds its encoding; false with a reason when it cannot be read.
     bool open(const QString &path, QString &reason);
 

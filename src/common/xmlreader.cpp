@@ -18,8 +18,13 @@ bool clsXml::loadXml(const QString &inFileName)
     m_current = XmlDocument::kNone;
     m_walks.clear();
     XmlDocument::LoadError error;
-    if (controls::quietly(false, [&] { return m_document.load(inFileName, error); }))
-        return true;
+    try {
+        if (m_document.load(inFileName, error))
+            return true;
+    } catch (...) {
+        // Out of memory on a huge file, say: a load failure like any other.
+        error = {false, controls::errorOf(std::current_exception()).description()};
+    }
     m_document.clear();
     const QString text =
         error.invalidToken ? kCannotRead + QLatin1Char('\n') + inFileName +

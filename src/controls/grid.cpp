@@ -5,6 +5,8 @@
 #include "controls/gridfit.h"
 #include "controls/gridmodel.h"
 #include "controls/gridview.h"
+#include "controls/plaintext.h"
+#include "controls/twips.h"
 #include "controls/wrappedtext.h"
 
 #include <QApplication>
@@ -22,8 +24,6 @@
 namespace controls {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 /// Tells every grid of the program about a focus change: first those that lose the
 /// focus, then the one that gains it, so that an edit ends before the next grid starts.
@@ -646,8 +646,7 @@ void Grid::setToolTipText(const QString &text)
     if (text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
-                           m_view->viewport());
+        QToolTip::showText(QCursor::pos(), plainToolTip(text), m_view->viewport());
 }
 
 QString Grid::toolTipText() const

@@ -3,7 +3,7 @@
 // the header row) and one fixed column (the row numbers), in which the user edits
 // one cell at a time. Cells are addressed in the grid's own numbering, in which the
 // fixed row is row 0 and the fixed column is column 0. Sizes are in twips
-// (15 twips are one logical pixel). Colours are QColors; vbColor() reads the values
+// (15 twips are one logical pixel). Colours are QColors; colorValue() reads the values
 // that the models keep.
 //
 // Every change reaches the screen at once, unless it lies between beginUpdate() and

@@ -3,6 +3,7 @@
 #include "controls/celledit.h"
 #include "controls/grid.h"
 #include "controls/gridmodel.h"
+#include "controls/plaintext.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -221,8 +222,8 @@ bool GridView::pointerEvent(QWidget *widget, QEvent *event)
         if (m_grid.m_toolTip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                               Qt::convertFromPlainText(m_grid.m_toolTip, Qt::WhiteSpacePre), widget);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), plainToolTip(m_grid.m_toolTip),
+                               widget);
         return true;
     case QEvent::MouseButtonRelease:
         if (std::exchange(m_userResizing, false))

@@ -17,7 +17,7 @@ namespace controls {
 enum class Icon { None, Information, Question, Exclamation, Stop };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 
-/// The answers, numbered as callers of the older boxes know them.
+/// The answers, by number: callers compare the result with these.
 enum Answer { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 
 struct MessageRequest {

@@ -9,9 +9,38 @@ QString Error::boxText() const
     return m_description + QLatin1Char('(') + number + QLatin1Char(')');
 }
 
+namespace {
+
+struct Description {
+    ErrorNumber number;
+    const char16_t *text;
+};
+
+constexpr Description kDescriptions[] = {
+    {kErrSubscript, u"インデックスが有効範囲にありません。"},
+    {kErrFileNotFound, u"ファイルが見つかりません。"},
+    {kErrDeviceIo, u"デバイス I/O エラーです。"},
+    {kErrFileExists, u"既に同名のファイルが存在しています。"},
+    {kErrDiskFull, u"ディスクの空き容量が不足しています。"},
+    {kErrPermission, u"書き込みできません。"},
+    {kErrPathAccess, u"パス名が無効です。"},
+    {kErrPathNotFound, u"パスが見つかりません。"},
+};
+
+} // namespace
+
+Error errorNumbered(ErrorNumber number)
+{
+    for (const Description &d : kDescriptions) {
+        if (d.number == number)
+            return Error(QString::fromUtf16(d.text), number);
+    }
+    return errorNumbered(kErrPathAccess);
+}
+
 Error subscriptError()
 {
-    return Error(QStringLiteral("インデックスが有効範囲にありません。"), kErrSubscript);
+    return errorNumbered(kErrSubscript);
 }
 
 } // namespace platform

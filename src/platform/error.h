@@ -1,7 +1,6 @@
 #pragma once
-// The one error type of the program: a Japanese description and a number.
-// Numbers follow the run-time error numbers that users know from the boxes of
-// older Japanese office software (53 file not found, 75 path/file access, ...).
+// The one error type of the program: a Japanese description and a number, which
+// the error box shows (53 file not found, 75 path/file access, ...).
 
 #include <QString>
 
@@ -38,6 +37,10 @@ private:
     QString m_description;
     int m_number;
 };
+
+/// The error of a number with the description that users know for it; a number without
+/// a description of its own gives the path/file access error.
+Error errorNumbered(ErrorNumber number);
 
 /// The error of an index outside a list, a table or a grid.
 Error subscriptError();

@@ -1,8 +1,8 @@
 #include "common/gridroutines.h"
 #include "common/itemlimits.h"
 #include "common/lengthcut.h"
+#include "controls/colorvalue.h"
 #include "controls/grid.h"
-#include "controls/vbcolor.h"
 #include "platform/error.h"
 #include "support/boxes.h"
 
@@ -196,11 +196,11 @@ void TestGridRoutines::clearsColoursOfNonFixedCells()
     grid.setRows(3);
     grid.setCols(2);
     grid.setFixedCols(1);
-    grid.setBackColor(0, 0, 2, 1, vbColor(255));
+    grid.setBackColor(0, 0, 2, 1, colorValue(255));
     fClearGridColor(grid);
-    QCOMPARE(grid.cellBackColor(0, 1), vbColor(kWindowColor));
-    QCOMPARE(grid.cellBackColor(2, 1), vbColor(kWindowColor));
-    QCOMPARE(grid.cellBackColor(0, 0), vbColor(255));
+    QCOMPARE(grid.cellBackColor(0, 1), colorValue(kWindowColor));
+    QCOMPARE(grid.cellBackColor(2, 1), colorValue(kWindowColor));
+    QCOMPARE(grid.cellBackColor(0, 0), colorValue(255));
 }
 
 QTEST_MAIN(TestGridRoutines)

@@ -76,6 +76,7 @@ private slots:
     void reportsLoadFailures_data();
     void reportsLoadFailures();
     void reportsMissingFile();
+    void findsTheFileWithoutRegardToCase();
     void decodesByDeclaredEncoding_data();
     void decodesByDeclaredEncoding();
     void readsShiftJisAcrossChunks();
@@ -227,7 +228,11 @@ void TestXmlReader::reportsLoadFailures_data()
     const QString nine = QStringLiteral("<a>1</a>\r\n").repeated(8); // the header holds four lines
     QTest::newRow("bare ampersand") << framed(QStringLiteral("<a>A & B</a>")) << QString();
     QTest::newRow("bare less-than") << framed(QStringLiteral("<a>1 < 2</a>")) << QString();
-    QTest::newRow("invalid UTF-8") << QByteArray("<?xml version=\"1.0\"?>\n<r>\xff</r>") << QString();
+    QTest::newRow("invalid UTF-8") << QByteArray("<?xml version=\"1.0\"?>\n<r>\xff</r>")
+                                   << QStringLiteral("2 行目: UTF-8 として正しくない文字があります。");
+    QTest::newRow("UTF-8 sequence cut short")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\xe3\x81</r>")
+        << QStringLiteral("2 行目: UTF-8 として正しくない文字があります。");
     QTest::newRow("invalid Shift_JIS pair")
         << framed(nine + QStringLiteral("<a>X</a>")).replace('X', "\x82\x20")
         << QStringLiteral("13 行目: Shift_JIS として正しくない文字があります。");
@@ -281,7 +286,7 @@ void TestXmlReader::reportsLoadFailures_data()
     QRandomGenerator random(2012);
     for (char &c : binary)
         c = char(random.bounded(256));
-    QTest::newRow("binary") << binary << QString();
+    QTest::newRow("binary") << binary << QStringLiteral("1 行目: UTF-8 として正しくない文字があります。");
     QTest::newRow("binary after a header") << framed(QString()).left(120) + binary << QString();
 }
 
@@ -310,6 +315,16 @@ void TestXmlReader::reportsMissingFile()
     clsXml xml;
     QVERIFY(!xml.loadXml(path));
     QVERIFY(boxes.verify());
+}
+
+void TestXmlReader::findsTheFileWithoutRegardToCase()
+{
+    write(framed(QStringLiteral("<a>値</a>")), QStringLiteral("index_d.xml"));
+    clsXml xml;
+    QVERIFY(xml.loadXml(m_dir.filePath(QStringLiteral("INDEX_D.XML"))));
+    QVERIFY(xml.setRootNode(QStringLiteral("r")));
+    QVERIFY(xml.moveToChildNode(QStringLiteral("a"), 0));
+    QCOMPARE(xml.nodeText(), QStringLiteral("値"));
 }
 
 void TestXmlReader::decodesByDeclaredEncoding_data()

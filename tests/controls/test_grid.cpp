@@ -1,5 +1,5 @@
+#include "controls/colorvalue.h"
 #include "controls/grid.h"
-#include "controls/vbcolor.h"
 #include "platform/error.h"
 
 #include <QApplication>
@@ -203,27 +203,27 @@ void TestGrid::readsVbColors()
 {
     QFETCH(quint32, value);
     QFETCH(QColor, color);
-    QCOMPARE(vbColor(value), color);
+    QCOMPARE(colorValue(value), color);
 }
 
 void TestGrid::keepsTextLegibleOnFaultColours()
 {
     auto grid = makeGrid(4, 2);
     grid->setEditMode(EditMode::None);
-    grid->setForeColor(vbColor(0x808080));
-    grid->setCellBackColor(1, 1, vbColor(0xFF0000));
-    grid->setCellBackColor(2, 1, vbColor(255));
-    grid->setCellBackColor(3, 1, vbColor(kWindowColor));
+    grid->setForeColor(colorValue(0x808080));
+    grid->setCellBackColor(1, 1, colorValue(0xFF0000));
+    grid->setCellBackColor(2, 1, colorValue(255));
+    grid->setCellBackColor(3, 1, colorValue(kWindowColor));
     QAbstractItemModel *model = grid->view()->model();
     auto fore = [&](int row) { return model->index(row - 1, 0).data(Qt::ForegroundRole).value<QColor>(); };
     QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
-    QCOMPARE(fore(1), QColor(Qt::white)); // white on blue
-    QCOMPARE(fore(2), QColor(Qt::black)); // grey would vanish on red
-    QCOMPARE(fore(3), vbColor(0x808080)); // read-only grey stays on the window colour
+    QCOMPARE(fore(1), QColor(Qt::white));    // white on blue
+    QCOMPARE(fore(2), QColor(Qt::black));    // grey would vanish on red
+    QCOMPARE(fore(3), colorValue(0x808080)); // read-only grey stays on the window colour
 
-    grid->setForeColor(vbColor(kWindowTextColor));
+    grid->setForeColor(colorValue(kWindowTextColor));
     QCOMPARE(fore(1), QColor(Qt::white));
-    QCOMPARE(fore(2), vbColor(kWindowTextColor));
+    QCOMPARE(fore(2), colorValue(kWindowTextColor));
 }
 
 void TestGrid::readOnlyGridScrolls()

@@ -278,10 +278,11 @@ void replaceWith(const QString &path, const std::function<void(int)> &write)
         ::unlink(tempName.constData());
         throw;
     }
-    // The rename itself reaches the disk only with its folder.
+    // The rename itself reaches the disk only with its folder. The new content is in place
+    // by now, so a failure here is no failure of the save: nothing is reported.
     const Fd folderFd(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.valid() && ::fsync(folderFd.get()) != 0 && errno != EINVAL)
-        throwErrno();
+    if (folderFd.valid())
+        (void)::fsync(folderFd.get());
 }
 
 } // namespace
@@ -392,10 +393,10 @@ void makeFolder(const QString &folder)
         throw posix::errnoError(ENOENT, kErrPathNotFound);
     // An entry of another spelling is the same name on a disk without case.
     if (!findEntry(parent, parts.names.last()).isEmpty())
-        throw Error(QStringLiteral("パス名が無効です。"), kErrPathAccess);
+        throw errorNumbered(kErrPathAccess);
     if (::mkdir(encoded(joinPath(parent, parts.names.last())).constData(), 0777) != 0) {
         if (errno == EEXIST)
-            throw Error(QStringLiteral("パス名が無効です。"), kErrPathAccess);
+            throw errorNumbered(kErrPathAccess);
         throwErrno(kErrPathNotFound);
     }
 }

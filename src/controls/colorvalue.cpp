@@ -1,11 +1,11 @@
-#include "controls/vbcolor.h"
+#include "controls/colorvalue.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace controls {
 
-QColor vbColor(quint32 value)
+QColor colorValue(quint32 value)
 {
     if (value == kWindowColor)
         return QGuiApplication::palette().color(QPalette::Base);

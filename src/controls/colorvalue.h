@@ -13,6 +13,6 @@ inline constexpr quint32 kWindowTextColor = 0x80000008;
 
 /// The colour of such a value; a system colour comes from the application's palette,
 /// an unknown one is invalid (the control's default).
-QColor vbColor(quint32 value);
+QColor colorValue(quint32 value);
 
 } // namespace controls
