@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -106,7 +108,12 @@ int sjisLength(QStringView text)
 bool toSjis(QStringView text, QByteArray &out, Unmappable mode)
 {
     const Cp932 &cp = Cp932::instance();
-    out.reserve(out.size() + text.size() * 2);
+    // Room for the text at two bytes a character, grown geometrically: a writer appends
+    // a file line by line, and an exact reserve for each line would copy all that came
+    // before it on every line wherever realloc cannot remap.
+    const qsizetype needed = out.size() + text.size() * 2;
+    if (needed > out.capacity())
+        out.reserve(std::max(needed, out.capacity() * 2));
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = nextChar(text, i);
         const auto code = cp.code(c);
