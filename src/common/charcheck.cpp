@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 
 /// A single-byte character under the flags.
 bool fChkHalfChar(std::uint8_t code, int flags)

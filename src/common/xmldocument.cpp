@@ -15,8 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace
-{
+namespace {
 
 // Entity expansion in a file of this size may grow it this many times at most; files
 // that the program writes use no entities at all.
@@ -124,6 +123,8 @@ private:
     static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **)
     {
         auto &b = self(data);
+        if (b.stopped())
+            return;
         b.endRun();
         auto &elements = b.m_doc.m_elements;
         if (elements.size() >= kMaxSize)
@@ -137,6 +138,9 @@ private:
     static void XMLCALL onEnd(void *data, const XML_Char *)
     {
         auto &b = self(data);
+        // Expat may still report the end of an empty element after a stop.
+        if (b.stopped())
+            return;
         b.endRun();
         auto &element = b.m_doc.m_elements[std::size_t(b.m_open.back())];
         b.m_open.pop_back();
@@ -144,7 +148,11 @@ private:
         element.textEnd = std::int32_t(b.m_doc.m_text.size());
     }
 
-    static void XMLCALL onText(void *data, const XML_Char *s, int len) { self(data).addText(s, len); }
+    static void XMLCALL onText(void *data, const XML_Char *s, int len)
+    {
+        if (!self(data).stopped())
+            self(data).addText(s, len);
+    }
     static void XMLCALL onCdataStart(void *data) { self(data).m_inCdata = true; }
     static void XMLCALL onCdataEnd(void *data) { self(data).m_inCdata = false; }
 
@@ -169,6 +177,8 @@ private:
     {
         return XML_STATUS_ERROR;
     }
+
+    bool stopped() const { return !m_fault.isEmpty(); }
 
     void stop(const QString &reason)
     {

@@ -7,8 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 
-namespace
-{
+namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
@@ -29,43 +28,64 @@ QString fXmlElement(const QString &value, const QString &tag)
     return fStartTag(tag) + escapeXmlValue(value) + fEndTag(tag);
 }
 
+namespace {
+
+/// The reference that stands for a character in a value, or nullptr when the character
+/// is written as it is.
+const char *referenceOf(char32_t c)
+{
+    switch (c) {
+    case U'&':
+        return "&amp;";
+    case U'"':
+        return "&quot;";
+    case U'\'':
+        return "&apos;";
+    case U'<':
+        return "&lt;";
+    case U'>':
+        return "&gt;";
+    case U'\t':
+        return "&#9;";
+    case U'\n':
+        return "&#10;";
+    case U'\r':
+        return "&#13;";
+    default:
+        return nullptr;
+    }
+}
+
+/// Walks an escaped value: plain(run) for each run of characters written as they are,
+/// reference(text) for each reference; characters that XML forbids are left out.
+template <typename Plain, typename Reference>
+void walkEscaped(QStringView value, Plain &&plain, Reference &&reference)
+{
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < value.size();) {
+        const qsizetype start = i;
+        const char32_t c = platform::nextChar(value, i);
+        const char *ref = referenceOf(c);
+        if (!ref && controls::isXmlChar(c))
+            continue;
+        if (start > run)
+            plain(value.sliced(run, start - run));
+        if (ref)
+            reference(ref);
+        run = i;
+    }
+    if (value.size() > run)
+        plain(value.sliced(run));
+}
+
+} // namespace
+
 QString escapeXmlValue(QStringView value)
 {
     QString out;
     out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size();) {
-        const qsizetype start = i;
-        const char32_t c = platform::nextChar(value, i);
-        switch (c) {
-        case U'&':
-            out += QStringLiteral("&amp;");
-            break;
-        case U'"':
-            out += QStringLiteral("&quot;");
-            break;
-        case U'\'':
-            out += QStringLiteral("&apos;");
-            break;
-        case U'<':
-            out += QStringLiteral("&lt;");
-            break;
-        case U'>':
-            out += QStringLiteral("&gt;");
-            break;
-        case U'\t':
-            out += QStringLiteral("&#9;");
-            break;
-        case U'\n':
-            out += QStringLiteral("&#10;");
-            break;
-        case U'\r':
-            out += QStringLiteral("&#13;");
-            break;
-        default:
-            if (controls::isXmlChar(c))
-                out += value.sliced(start, i - start);
-        }
-    }
+    walkEscaped(
+        value, [&](QStringView run) { out += run; }, [&](const char *ref) { out += QLatin1StringView(ref); });
     return out;
 }
 
@@ -76,6 +96,36 @@ FrameWriter::FrameWriter(const QString &rootName, const QString &dtdFileName) : 
          QStringLiteral("\">"));
     line(QLatin1Char('<') + rootName + QStringLiteral(" DTD_version=\"02\">"));
     line({});
+}
+
+void FrameWriter::startTag(const QString &tag)
+{
+    m_content += '<';
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    m_content += kLineEnd;
+}
+
+void FrameWriter::endTag(const QString &tag)
+{
+    m_content += "</";
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    m_content += kLineEnd;
+}
+
+void FrameWriter::element(QStringView value, const QString &tag)
+{
+    m_content += '<';
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    walkEscaped(
+        value, [this](QStringView run) { platform::toSjis(run, m_content); },
+        [this](const char *ref) { m_content += ref; });
+    m_content += "</";
+    platform::toSjis(tag, m_content);
+    m_content += '>';
+    m_content += kLineEnd;
 }
 
 void FrameWriter::softwareInformation()
@@ -95,16 +145,20 @@ QByteArray FrameWriter::bytes() const
     return m_content + platform::toSjis(fEndTag(m_root)) + kLineEnd + kLineEnd;
 }
 
+void showSaveFailure(const QString &path, const platform::Error &error)
+{
+    controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
+                             QLatin1Char('\n') + error.boxText(),
+                         controls::Buttons::Ok, controls::Icon::Exclamation, QStringLiteral("エラー"));
+}
+
 bool FrameWriter::save(const QString &path) const
 {
     try {
         platform::replaceFile(path, bytes());
         return true;
     } catch (...) {
-        const platform::Error error = controls::errorOf(std::current_exception());
-        controls::messageBox(QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
-                                 QLatin1Char('\n') + error.boxText(),
-                             controls::Buttons::Ok, controls::Icon::Exclamation, QStringLiteral("エラー"));
+        showSaveFailure(path, controls::errorOf(std::current_exception()));
         return false;
     }
 }

@@ -8,6 +8,8 @@
 // references, characters that XML forbids are not written, and a character that
 // Shift_JIS lacks is written as a numeric character reference.
 
+#include "platform/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -25,6 +27,10 @@ QString fXmlElement(const QString &value, const QString &tag);
 /// characters that XML forbids left out.
 QString escapeXmlValue(QStringView value);
 
+/// Shows the save-failure message (exclamation icon, title "エラー"): the first line, the
+/// path, and the error's description with its number.
+void showSaveFailure(const QString &path, const platform::Error &error);
+
 /// Collects the lines of one management file and saves them.
 class FrameWriter
 {
@@ -32,9 +38,10 @@ public:
     /// Starts the file with its four header lines.
     FrameWriter(const QString &rootName, const QString &dtdFileName);
 
-    void startTag(const QString &tag) { line(fStartTag(tag)); }
-    void endTag(const QString &tag) { line(fEndTag(tag)); }
-    void element(const QString &value, const QString &tag) { line(fXmlElement(value, tag)); }
+    void startTag(const QString &tag);
+    void endTag(const QString &tag);
+    /// The line that fXmlElement(value, tag) gives, written straight into the file's bytes.
+    void element(QStringView value, const QString &tag);
     /// The ソフトウェア情報 block with the program's own name, version and maker.
     void softwareInformation();
 

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
@@ -289,7 +288,14 @@ bool XmlInput::parseConverted(XML_Parser parser, QString &reason)
         return false;
     }
     all = QByteArray();
-    return XML_Parse(parser, utf8.data(), int(utf8.size()), true) != XML_STATUS_ERROR;
+    for (std::size_t at = 0;; at += std::size_t(kChunk)) {
+        const std::size_t n = std::min(utf8.size() - std::min(at, utf8.size()), std::size_t(kChunk));
+        const bool last = at + n >= utf8.size();
+        if (XML_Parse(parser, utf8.data() + at, int(n), last) == XML_STATUS_ERROR)
+            return false;
+        if (last)
+            return true;
+    }
 }
 
 qint64 XmlInput::lineAt(qint64 offset)

@@ -4,8 +4,7 @@
 #include "controls/errortrap.h"
 #include "controls/messagebox.h"
 
-namespace
-{
+namespace {
 
 const QString kLoadTitle = QStringLiteral("ファイルの読込み");
 const QString kCannotRead = QStringLiteral("指定したファイルの読込みができません。");

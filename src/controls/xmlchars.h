@@ -3,8 +3,7 @@
 // as they are typed, and the management-file writer never writes them, so whatever is
 // saved can be read again.
 
-namespace controls
-{
+namespace controls {
 
 /// True for tab, line feed, carriage return and every character from the blank on,
 /// except the surrogate codes and U+FFFE, U+FFFF.

@@ -1,12 +1,10 @@
 #include "editor/itemdef.h"
 
-#include "platform/error.h"
+#include "editor/listentries.h"
 
 const ItemDef &ItemTable::item(int index) const
 {
-    if (index < 0 || index >= size())
-        throw platform::Error(QStringLiteral("インデックスが有効範囲にありません。"),
-                              platform::kErrSubscript);
+    listentries::requireIndex(index, size());
     return m_items[static_cast<size_t>(index)];
 }
 

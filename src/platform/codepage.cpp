@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform {
 
@@ -105,29 +106,47 @@ int sjisLength(QStringView text)
     return total;
 }
 
+namespace {
+
+/// Room for one more character at position used of out, and two bytes for each of the
+/// rest: out's size grows within a capacity that doubles, so that appending line after
+/// line stays linear.
+char *roomFor(QByteArray &out, qsizetype used, qsizetype rest)
+{
+    constexpr qsizetype kLongest = 10; // "&#x10FFFF;"
+    const qsizetype need = used + kLongest + rest * 2;
+    if (out.size() < need) {
+        if (out.capacity() < need)
+            out.reserve(std::max(need, out.capacity() * 2));
+        out.resize(need);
+    }
+    return out.data() + used;
+}
+
+} // namespace
+
 bool toSjis(QStringView text, QByteArray &out, Unmappable mode)
 {
     const Cp932 &cp = Cp932::instance();
-    // Room for the text at two bytes a character, grown geometrically: a writer appends
-    // a file line by line, and an exact reserve for each line would copy all that came
-    // before it on every line wherever realloc cannot remap.
-    const qsizetype needed = out.size() + text.size() * 2;
-    if (needed > out.capacity())
-        out.reserve(std::max(needed, out.capacity() * 2));
+    qsizetype used = out.size();
+    bool complete = true;
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = nextChar(text, i);
-        const auto code = cp.code(c);
-        if (code) {
+        char *p = roomFor(out, used, text.size() - i);
+        if (const auto code = cp.code(c)) {
             if (*code >= 0x100)
-                out.append(static_cast<char>(*code >> 8));
-            out.append(static_cast<char>(*code & 0xFF));
+                *p++ = static_cast<char>(*code >> 8);
+            *p = static_cast<char>(*code & 0xFF);
+            used += *code >= 0x100 ? 2 : 1;
         } else if (mode == Unmappable::Reference) {
-            out.append("&#x").append(QByteArray::number(static_cast<uint>(c), 16).toUpper()).append(';');
+            used += std::snprintf(p, 11, "&#x%X;", static_cast<unsigned>(c));
         } else {
-            return false;
+            complete = false;
+            break;
         }
     }
-    return true;
+    out.resize(used);
+    return complete;
 }
 
 QByteArray toSjis(QStringView text)

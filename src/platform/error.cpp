@@ -9,4 +9,9 @@ QString Error::boxText() const
     return m_description + QLatin1Char('(') + number + QLatin1Char(')');
 }
 
+Error subscriptError()
+{
+    return Error(QStringLiteral("インデックスが有効範囲にありません。"), kErrSubscript);
+}
+
 } // namespace platform

@@ -39,4 +39,7 @@ private:
     int m_number;
 };
 
+/// The error of an index outside a list, a table or a grid.
+Error subscriptError();
+
 } // namespace platform

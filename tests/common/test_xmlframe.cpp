@@ -2,6 +2,7 @@
 #include "common/xmlframe.h"
 #include "common/xmlreader.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 
 #include <QFile>
@@ -18,6 +19,8 @@ private slots:
     void writesTheFrame();
     void readsBackWhatItWrote_data();
     void readsBackWhatItWrote();
+    void savesWholeFile();
+    void reportsSaveFailure();
 
 private:
     QTemporaryDir m_dir;
@@ -125,12 +128,8 @@ void TestXmlFrame::readsBackWhatItWrote()
     writer.element(value, QStringLiteral("v"));
     writer.endTag(QStringLiteral("g"));
     const QString path = m_dir.filePath(QStringLiteral("r.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(writer.bytes()) > 0);
-    file.close();
-
     ExpectBoxes boxes;
+    QVERIFY(writer.save(path));
     clsXml xml;
     QVERIFY(xml.loadXml(path));
     QVERIFY(xml.setRootNode(QStringLiteral("r")));
@@ -138,6 +137,41 @@ void TestXmlFrame::readsBackWhatItWrote()
     QVERIFY(xml.moveToChildNode(QStringLiteral("v"), 0));
     QCOMPARE(xml.nodeText(), read);
     QVERIFY(boxes.verify());
+}
+
+void TestXmlFrame::savesWholeFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("INDEX_D.XML"));
+    platform::replaceFile(path, "old content that is longer than the new one");
+    FrameWriter writer(QStringLiteral("r"), QStringLiteral("R.DTD"));
+    writer.element(QStringLiteral("値"), QStringLiteral("v"));
+    ExpectBoxes boxes;
+    QVERIFY(writer.save(path));
+    QCOMPARE(platform::readFile(path), writer.bytes());
+    QVERIFY(boxes.verify());
+}
+
+void TestXmlFrame::reportsSaveFailure()
+{
+    // A read-only file is refused and stays as it was.
+    const QString path = m_dir.filePath(QStringLiteral("READONLY.XML"));
+    platform::replaceFile(path, "old");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    QString description;
+    try {
+        platform::replaceFile(path, "probe");
+    } catch (const platform::Error &error) {
+        description = error.boxText();
+    }
+    QVERIFY(!description.isEmpty());
+    ExpectBoxes boxes{{QStringLiteral("ファイルの保存中にエラーが発生しました。\n") + path +
+                           QLatin1Char('\n') + description,
+                       controls::AnswerOk, QStringLiteral("エラー")}};
+    const FrameWriter writer(QStringLiteral("r"), QStringLiteral("R.DTD"));
+    QVERIFY(!writer.save(path));
+    QVERIFY(boxes.verify());
+    QCOMPARE(boxes.shown().at(0).icon, controls::Icon::Exclamation);
+    QCOMPARE(platform::readFile(path), QByteArray("old"));
 }
 
 QTEST_GUILESS_MAIN(TestXmlFrame)

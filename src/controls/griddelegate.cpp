@@ -1,0 +1,125 @@
+#include "controls/griddelegate.h"
+
+#include "controls/celledit.h"
+#include "controls/grid.h"
+#include "controls/gridmodel.h"
+#include "controls/wrappedtext.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTableView>
+
+namespace controls {
+
+namespace {
+
+CellEdit *lineOf(QWidget *editor)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return qobject_cast<CellEdit *>(combo->lineEdit());
+    return qobject_cast<CellEdit *>(editor);
+}
+
+/// The entries of a column list: "|a|b" gives a and b.
+QStringList entries(const QString &list)
+{
+    QStringList parts = list.split(u'|');
+    if (!parts.isEmpty() && parts.front().isEmpty())
+        parts.removeFirst();
+    return parts;
+}
+
+} // namespace
+
+GridDelegate::GridDelegate(Grid &grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const auto *view = qobject_cast<const QTableView *>(option.widget);
+    if (!view || !view->wordWrap()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    view->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+
+    const int margin = cellTextMargin(view);
+    const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+    const auto layout = wrappedLayout(text, cell.font, area.width(), cell.displayAlignment);
+    const qreal height = wrappedHeight(*layout);
+    qreal top = area.top();
+    if (cell.displayAlignment & Qt::AlignBottom)
+        top = area.bottom() + 1 - height;
+    else if (!(cell.displayAlignment & Qt::AlignTop))
+        top = area.top() + (area.height() - height) / 2;
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(cell.rect);
+    painter->setPen(cell.palette.color(
+        group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    layout->draw(painter, QPointF(area.left(), std::max(top, qreal(area.top()))));
+    painter->restore();
+}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                    const QModelIndex &index) const
+{
+    const GridModel &model = *m_grid.m_model;
+    emit m_grid.editStarted(model.gridRow(index), model.gridCol(index));
+
+    auto *line = new CellEdit;
+    QWidget *editor = line;
+    const QStringList choices = entries(model.columnList(model.gridCol(index)));
+    if (!choices.isEmpty()) {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setLineEdit(line);
+        combo->setCompleter(nullptr); // completing would change the typed text behind the length cut
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(choices);
+        connect(combo, &QComboBox::activated, line, &CellEdit::userChanged);
+        editor = combo;
+    } else {
+        line->setParent(parent);
+    }
+    m_grid.editorOpened(index, editor, line);
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    CellEdit *line = lineOf(editor);
+    // A change of the cell while the user types into it does not undo the typing.
+    if (!line || line->isModified())
+        return;
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(combo->findText(text));
+    line->setText(text);
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (CellEdit *line = lineOf(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+bool GridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QWidget *>(object);
+    CellEdit *line = editor ? lineOf(editor) : nullptr;
+    // Enter confirms a composition in the input method; it does not end the edit.
+    if (line && line->isComposing() && event->type() == QEvent::KeyPress &&
+        endsCellEdit(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace controls

@@ -1,0 +1,32 @@
+#pragma once
+// Makes and feeds the editors of a grid's cells: a one-line editor, or an editable
+// combo box for a column with a list of choices.
+
+#include <QStyledItemDelegate>
+
+namespace controls {
+
+class Grid;
+
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit GridDelegate(Grid &grid);
+
+    /// Wrapped texts are painted as the grid measures them.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    Grid &m_grid;
+};
+
+} // namespace controls

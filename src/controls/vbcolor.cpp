@@ -1,0 +1,19 @@
+#include "controls/vbcolor.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace controls {
+
+QColor vbColor(quint32 value)
+{
+    if (value == kWindowColor)
+        return QGuiApplication::palette().color(QPalette::Base);
+    if (value == kWindowTextColor)
+        return QGuiApplication::palette().color(QPalette::Text);
+    if (value & 0x80000000u)
+        return {};
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+} // namespace controls

@@ -1,0 +1,111 @@
+#pragma once
+// The model of an index management file, shared by both kinds: every value of the file,
+// its reading, its writing and the row operations of its lists. A kind supplies its item
+// table and the shape of its file (IndexLayout); what only one kind does, it overrides.
+//
+// Every list (the repeating leaves, the facilities, the buildings of each, 予備) holds at
+// least one entry. The folder names and the software information are fixed: they are
+// written from the program's own values and never read.
+
+#include "common/xmlreader.h"
+#include "editor/index/indexlayout.h"
+#include "editor/index/indexrecords.h"
+#include "editor/itemdef.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class FrameWriter;
+
+class IndexModel : public ItemLimits
+{
+public:
+    IndexModel(const IndexModel &) = delete;
+    IndexModel &operator=(const IndexModel &) = delete;
+
+    /// The maximum length in Shift_JIS bytes of an item; throws the subscript error outside
+    /// the table.
+    int maxLength(int inDataIndex) const override { return m_items.maxLength(inDataIndex); }
+    const ItemTable &items() const { return m_items; }
+    const IndexLayout &layout() const { return m_layout; }
+
+    /// Reads the file into the model. False after the reader's message on a file that cannot
+    /// be loaded or has another root, after the limit message when the file holds more
+    /// records than the editor shows (what was read stays), and without a message on any
+    /// other fault.
+    bool readXml(const QString &inFileName);
+    /// Writes the whole model as the file. False after the save-failure message; the old
+    /// file then stays as it was.
+    bool saveXml(const QString &inFileName) const;
+
+    /// The text of a leaf (the first entry of a repeating one).
+    const QString &text(int item) const { return entries(item).front(); }
+    /// Stores the text of a leaf that the user edits; any other item is left as it is.
+    void setText(int item, const QString &text);
+    /// The entries of a repeating leaf or of 予備 (one for a single leaf).
+    const QStringList &entries(int item) const;
+    /// Replaces the entries of a repeating leaf or of 予備 (none gives one empty entry); any
+    /// other item is left as it is.
+    void setEntries(int item, const QStringList &entries);
+
+    std::vector<FacilityInfo> &facilities() { return m_facilities; }
+    const std::vector<FacilityInfo> &facilities() const { return m_facilities; }
+
+    // Row operations, indexes from 0. An insert puts an empty entry before the one at the
+    // index (the list's size appends); a delete of the only entry clears it. An index
+    // outside the list shows the error box under the member's title and changes nothing.
+    int getUboundShisetu() const;
+    void addShisetuData(int a_index);
+    void delShisetuData(int a_index);
+    /// 0 for a facility that is not in the list.
+    int getUboundKenchiku(int a_Row) const;
+    /// The number of building rows that the editor's grid needs, as each kind counts it.
+    virtual int getMaxKenchiku() const = 0;
+    void addKenchikuData(int a_Row, int a_index);
+    void delKenchikuData(int a_Row, int a_index);
+    int getUboundReserved() const;
+    void addReservedData(int a_index);
+    void delReservedData(int a_index);
+
+protected:
+    explicit IndexModel(const IndexLayout &layout);
+
+    /// The title of the error box of a member: "エラー:", the class, "/", the member.
+    virtual QString errorTitle(const QString &member) const;
+    /// Called for each record as it is read, before its buildings are.
+    virtual void recordRead(FacilityInfo &) const {}
+    virtual void recordRead(BuildingInfo &) const {}
+
+private:
+    QString name(int item) const { return m_names[std::size_t(item)]; }
+    std::vector<int> leavesOf(int group) const;
+    bool isList(int item) const;
+    bool isEditable(int item) const;
+    FacilityInfo &facilityAt(int index);
+
+    // Reading, below the selected root.
+    bool readXmlData();
+    QString childText(int item, int index);
+    QStringList childList(int item);
+    void readBasic();
+    void readGroup(int group);
+    void readFacilities(bool &facilityFlag, bool &buildingFlag);
+    void readBuildings(FacilityInfo &facility, bool &buildingFlag);
+    template <std::size_t N> void readTexts(std::array<QString, N> &texts, int firstItem);
+
+    // Writing.
+    void writeBasic(FrameWriter &out) const;
+    void writeGroup(FrameWriter &out, int group) const;
+    void writeFacilities(FrameWriter &out) const;
+    void writeFacility(FrameWriter &out, const FacilityInfo &facility, bool emptyBuildings) const;
+    template <std::size_t N>
+    void writeLeaves(FrameWriter &out, int firstItem, const std::array<QString, N> &texts) const;
+
+    const IndexLayout &m_layout;
+    ItemTable m_items;
+    std::vector<QString> m_names;      ///< element names, by item
+    std::vector<QStringList> m_values; ///< by item: one text, or the entries of a list
+    std::vector<FacilityInfo> m_facilities{FacilityInfo{}};
+    clsXml m_xml;
+};
