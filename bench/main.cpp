@@ -13,11 +13,11 @@
 
 #include "childrun.h"
 #include "largestreport.h"
-#include "reportwork.h"
 #include "rows.h"
 
 #include "common/xmllimits.h"
 #include "controls/messagebox.h"
+#include "design_report/clsreport.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,25 +45,38 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 int readChild(const QString &file)
 {
-    ReportWork work;
-    if (!work.read(file))
+    clsReport report;
+    if (!report.readXml(file))
         return 1;
-    const ReportWork::Counts counts = work.counts();
-    print(QStringLiteral("%1 %2 %3").arg(counts.documents).arg(counts.originals).arg(counts.reserves));
+    qsizetype originals = 0, reserves = 0;
+    for (const ListRecord &document : report.documents()) {
+        originals += qsizetype(document.originals.size());
+        reserves += qsizetype(document.reserves.size());
+    }
+    print(QStringLiteral("%1 %2 %3").arg(report.documents().size()).arg(originals).arg(reserves));
     return 0;
+}
+
+/// saveXml with the flush to the disk left aside: the bytes as the writer produces them,
+/// written out.
+bool saveWithoutFlush(const clsReport &report, const QString &path)
+{
+    const QByteArray content = report.xmlBytes();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 int saveChild(const QString &file, const QString &out, int runs)
 {
     double read = 1e9, save = 1e9;
     for (int i = 0; i < runs; ++i) {
-        ReportWork work;
+        clsReport report;
         auto start = std::chrono::steady_clock::now();
-        if (!work.read(file))
+        if (!report.readXml(file))
             return 1;
         read = std::min(read, secondsSince(start));
         start = std::chrono::steady_clock::now();
-        if (!work.write(out))
+        if (!saveWithoutFlush(report, out))
             return 1;
         save = std::min(save, secondsSince(start));
     }
