@@ -1,0 +1,21 @@
+#pragma once
+// Running a command as a child process and taking its wall time and peak memory, as
+// the kernel counts them for the child alone.
+
+#include <QByteArray>
+#include <QStringList>
+
+struct ChildRun {
+    double seconds = 0;     ///< from its start to its end
+    double megabytes = 0;   ///< its peak resident memory
+    bool succeeded = false; ///< it ran and exited with 0
+    QByteArray output;      ///< what it wrote to its standard output
+};
+
+/// Runs the command (a program and its arguments, the program looked up on PATH) and
+/// waits for it.
+ChildRun runChild(const QStringList &command);
+
+/// Runs the command several times: the shortest time and the smallest peak of the runs,
+/// the output of the last. Fails when any run fails.
+ChildRun bestOf(int runs, const QStringList &command);

@@ -1,0 +1,199 @@
+// The benchmark. Without arguments it writes the largest legal report file, checks it
+// against its DTD and prints each row: the figure, its reference, their ratio and
+// whether the row holds. It exits with 1 when a row does not hold.
+//
+//   velmora_bench [--runs N] [--folder DIR]
+//
+// It runs itself again as a child for all work on the file, so that its own memory
+// stays small: a child's peak, as the kernel counts it, is never below the peak of the
+// process that started it.
+//   velmora_bench --generate FILE        writes the largest legal report file
+//   velmora_bench --read FILE            reads the file into the model, prints its counts
+//   velmora_bench --save FILE OUT RUNS   reads and saves RUNS times, prints the best times
+
+#include "childrun.h"
+#include "largestreport.h"
+#include "rows.h"
+
+#include "common/xmllimits.h"
+#include "controls/messagebox.h"
+#include "design_report/clsreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include <sys/resource.h>
+
+namespace {
+
+void print(const QString &text)
+{
+    std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int readChild(const QString &file)
+{
+    clsReport report;
+    if (!report.readXml(file))
+        return 1;
+    qsizetype originals = 0, reserves = 0;
+    for (const ListRecord &document : report.documents()) {
+        originals += qsizetype(document.originals.size());
+        reserves += qsizetype(document.reserves.size());
+    }
+    print(QStringLiteral("%1 %2 %3").arg(report.documents().size()).arg(originals).arg(reserves));
+    return 0;
+}
+
+/// saveXml with the flush to the disk left aside: the bytes as the writer produces them,
+/// written out.
+bool saveWithoutFlush(const clsReport &report, const QString &path)
+{
+    const QByteArray content = report.xmlBytes();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+int saveChild(const QString &file, const QString &out, int runs)
+{
+    double read = 1e9, save = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        clsReport report;
+        auto start = std::chrono::steady_clock::now();
+        if (!report.readXml(file))
+            return 1;
+        read = std::min(read, secondsSince(start));
+        start = std::chrono::steady_clock::now();
+        if (!saveWithoutFlush(report, out))
+            return 1;
+        save = std::min(save, secondsSince(start));
+    }
+    print(QStringLiteral("%1 %2").arg(read, 0, 'f', 6).arg(save, 0, 'f', 6));
+    return 0;
+}
+
+QString figureText(double value, Unit unit)
+{
+    return unit == Unit::Seconds ? QString::number(value, 'f', 3) + QStringLiteral(" s")
+                                 : QString::number(value, 'f', 1) + QStringLiteral(" MB");
+}
+
+/// Has the file written, puts its DTD beside it and checks it; the file's facts, or an
+/// exception.
+QString prepare(const QString &program, const QString &file)
+{
+    if (!runChild({program, QStringLiteral("--generate"), file}).succeeded)
+        throw std::runtime_error("cannot write the report file");
+    const QString dtd = QFileInfo(file).dir().filePath(QStringLiteral("REP_B02.DTD"));
+    QFile::remove(dtd);
+    if (!QFile::copy(QString::fromUtf8(VELMORA_SHIPPED_DTD_FOLDER "/REP_B02.DTD"), dtd))
+        throw std::runtime_error("cannot copy the DTD beside the report file");
+    if (!runChild({QStringLiteral("xmllint"), QStringLiteral("--valid"), QStringLiteral("--noout"), file})
+             .succeeded)
+        throw std::runtime_error("the report file does not pass its DTD");
+    return QStringLiteral("%1 (%2 MB), valid against REP_B02.DTD")
+        .arg(file)
+        .arg(double(QFileInfo(file).size()) / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+int bench(const QString &program, const QString &folder, int runs)
+{
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QStringLiteral("REPORT.XML"));
+    print(QStringLiteral("Largest legal report file: ") + prepare(program, file));
+
+    Measurements measurements(program, file, runs);
+    const QString expected =
+        QStringLiteral("%1 %2 %2").arg(kMaxTopRecords).arg(kMaxTopRecords * kMaxNestedRecords);
+    const QString counts = QString::fromUtf8(measurements.read().output.trimmed());
+    if (counts != expected)
+        throw std::runtime_error("the model holds " + counts.toStdString() + ", not " +
+                                 expected.toStdString());
+    print(QStringLiteral("The model holds %1 documents, %2 original files and %2 予備 entries.")
+              .arg(kMaxTopRecords)
+              .arg(kMaxTopRecords * kMaxNestedRecords));
+    print(QStringLiteral("Best of %1 runs, each in a child process of its own (the save in the same child as "
+                         "its read).")
+              .arg(runs));
+
+    print(QStringLiteral("\n%1 %2   %3 %4  %5")
+              .arg(QStringLiteral("work"), -38)
+              .arg(QStringLiteral("figure"), 10)
+              .arg(QStringLiteral("reference"), -31)
+              .arg(QStringLiteral("ratio"), 6)
+              .arg(QStringLiteral("holds")));
+    bool allHold = true;
+    for (const Row &row : benchRows()) {
+        const double figure = row.figure(measurements);
+        const double reference = row.referenceFigure(measurements);
+        const double ratio = figure / reference;
+        const bool holds = ratio <= row.limit;
+        allHold = allHold && holds;
+        print(QStringLiteral("%1 %2   %3 %4  %5 (at most %6)")
+                  .arg(QString::fromUtf8(row.work), -38)
+                  .arg(figureText(figure, row.unit), 10)
+                  .arg(QString::fromUtf8(row.reference) + QStringLiteral(": ") +
+                           figureText(reference, row.unit),
+                       -31)
+                  .arg(QString::number(ratio, 'f', 2), 6)
+                  .arg(holds ? QStringLiteral("yes") : QStringLiteral("NO"))
+                  .arg(row.limit, 0, 'f', 2));
+    }
+    // A child's peak is counted from at least the peak of this process at its start.
+    rusage own{};
+    ::getrusage(RUSAGE_SELF, &own);
+    print(QStringLiteral("\nThe benchmark's own peak memory, below which no child is measured: %1")
+              .arg(figureText(double(own.ru_maxrss) / 1024.0, Unit::Megabytes)));
+    return allHold ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // No window: a message box would only mean that the work failed.
+    controls::setMessageBoxHook([](const controls::MessageRequest &box) {
+        std::fputs(qUtf8Printable(box.title + QStringLiteral(": ") + box.text + QLatin1Char('\n')), stderr);
+        return int(controls::AnswerOk);
+    });
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    try {
+        if (args.size() == 2 && args[0] == QStringLiteral("--generate"))
+            return writeLargestReport(args[1]) ? 0 : 1;
+        if (args.size() == 2 && args[0] == QStringLiteral("--read"))
+            return readChild(args[1]);
+        if (args.size() == 4 && args[0] == QStringLiteral("--save"))
+            return saveChild(args[1], args[2], std::max(1, args[3].toInt()));
+        int runs = 5;
+        QString folder = QFileInfo(program).dir().filePath(QStringLiteral("largest"));
+        for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+            if (args[i] == QStringLiteral("--runs"))
+                runs = std::max(1, args[i + 1].toInt());
+            else if (args[i] == QStringLiteral("--folder"))
+                folder = args[i + 1];
+            else
+                throw std::runtime_error("usage: velmora_bench [--runs N] [--folder DIR]");
+        }
+        if (args.size() % 2 != 0)
+            throw std::runtime_error("usage: velmora_bench [--runs N] [--folder DIR]");
+        return bench(program, folder, runs);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "velmora_bench: %s\n", error.what());
+        return 2;
+    }
+}

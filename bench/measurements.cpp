@@ -1,0 +1,42 @@
+#include "measurements.h"
+
+#include <stdexcept>
+
+Measurements::Measurements(const QString &program, const QString &file, int runs)
+    : m_program(program), m_file(file), m_runs(runs)
+{
+}
+
+const ChildRun &Measurements::child(std::optional<ChildRun> &slot, const QStringList &command)
+{
+    if (!slot) {
+        slot = bestOf(m_runs, command);
+        if (!slot->succeeded)
+            throw std::runtime_error("failed: " + command.join(QLatin1Char(' ')).toStdString());
+    }
+    return *slot;
+}
+
+const ChildRun &Measurements::read()
+{
+    return child(m_read, {m_program, QStringLiteral("--read"), m_file});
+}
+
+const ChildRun &Measurements::xmllint()
+{
+    return child(m_xmllint, {QStringLiteral("xmllint"), QStringLiteral("--noout"), m_file});
+}
+
+const Measurements::InProcess &Measurements::readAndSave()
+{
+    if (!m_readAndSave) {
+        const QString out = m_file + QStringLiteral(".saved");
+        const ChildRun run =
+            runChild({m_program, QStringLiteral("--save"), m_file, out, QString::number(m_runs)});
+        const QList<QByteArray> figures = run.output.trimmed().split(' ');
+        if (!run.succeeded || figures.size() != 2)
+            throw std::runtime_error("failed: the read and save in a child");
+        m_readAndSave = InProcess{figures[0].toDouble(), figures[1].toDouble()};
+    }
+    return *m_readAndSave;
+}
