@@ -35,6 +35,15 @@ bool clsXml::loadXml(const QString &inFileName)
     return false;
 }
 
+QString clsXml::childText(const QString &name, int index)
+{
+    if (!moveToChildNode(name, index))
+        return {};
+    QString text = nodeText();
+    backToParentNode();
+    return text;
+}
+
 bool clsXml::setRootNode(const QString &inRootTagName)
 {
     m_current = XmlDocument::kNone;

@@ -26,6 +26,9 @@ public:
     bool moveToChildNode(const QString &inTagName, int index);
     /// Moves to the parent, except from the document element.
     bool backToParentNode();
+    /// The text of the child element of that name at the 0-based index, "" when there is
+    /// none; the current element stays. This is how every reader reads a leaf.
+    QString childText(const QString &name, int index = 0);
     /// The text of the current element, its descendants' included.
     QString nodeText() const;
     /// Depth of the current element: 0 after loadXml, 1 at the document element.

@@ -52,11 +52,7 @@ bool IndexModel::readXmlData()
 
 QString IndexModel::childText(int item, int index)
 {
-    if (!m_xml.moveToChildNode(name(item), index))
-        return {};
-    const QString text = m_xml.nodeText();
-    m_xml.backToParentNode();
-    return text;
+    return m_xml.childText(name(item), index);
 }
 
 // A list ends at its first missing or empty entry; it may be empty.

@@ -15,17 +15,6 @@ struct ListModel::LimitFlags {
 
 namespace {
 
-/// The text of the index-th child of that name, empty when there is none; the reader
-/// stays where it was.
-QString childText(clsXml &xml, const QString &name, int index = 0)
-{
-    if (!xml.moveToChildNode(name, index))
-        return {};
-    QString text = xml.nodeText();
-    xml.backToParentNode();
-    return text;
-}
-
 /// Reads the entries of a repeating leaf up to the first empty or missing one into a
 /// list that keeps at least one entry. True when more than limit entries were read.
 bool readEntries(clsXml &xml, const QString &name, std::vector<QString> &list, int limit)
@@ -33,7 +22,7 @@ bool readEntries(clsXml &xml, const QString &name, std::vector<QString> &list, i
     list.resize(1);
     list[0].clear();
     for (int k = 0;; ++k) {
-        QString text = childText(xml, name, k);
+        QString text = xml.childText(name, k);
         if (text.isEmpty())
             return false;
         if (k == 0)
@@ -89,7 +78,7 @@ void ListModel::readRecord(ListRecord &record, LimitFlags &flags)
         if (m_layout.leaves[i].repeats)
             readEntries(m_xml, leaf, record.lists[slot], std::numeric_limits<int>::max());
         else
-            record.values[slot] = childText(m_xml, leaf);
+            record.values[slot] = m_xml.childText(leaf);
     }
 
     record.originals.resize(1);
@@ -101,7 +90,7 @@ void ListModel::readRecord(ListRecord &record, LimitFlags &flags)
     record.reserves[0].clear();
     const bool otherSkipped = flags.reserves && m_layout.afterReserveLimit == AfterReserveLimit::Nothing;
     if (!otherSkipped && m_xml.moveToChildNode(name(m_layout.other), 0)) {
-        record.remark = childText(m_xml, name(m_layout.remark));
+        record.remark = m_xml.childText(name(m_layout.remark));
         if (!flags.reserves)
             flags.reserves = readEntries(m_xml, name(m_layout.reserve), record.reserves, kMaxReserves);
         m_xml.backToParentNode();
@@ -119,8 +108,8 @@ bool ListModel::readOriginals(ListRecord &record)
         if (j > 0)
             record.originals.emplace_back();
         OriginalFileInfo &original = record.originals.back();
-        original.fileName = childText(m_xml, fileName);
-        original.software = childText(m_xml, software);
+        original.fileName = m_xml.childText(fileName);
+        original.software = m_xml.childText(software);
         m_xml.backToParentNode();
         if (++j > kMaxNestedRecords)
             return true;
