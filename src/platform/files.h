@@ -62,6 +62,18 @@ void deleteTree(const QString &folder);
 /// Creates a folder (its parent must exist). Throws on failure.
 void makeFolder(const QString &folder);
 
+/// Creates a folder that the user alone may open (its parent must exist). Throws on failure.
+void makePrivateFolder(const QString &folder);
+
+/// Makes sure that the folder is the user's own and closed to everybody else: throws Error
+/// when it is missing, a symbolic link, not a folder or another user's, and takes every
+/// right of other users away otherwise.
+void requirePrivateFolder(const QString &folder);
+
+/// The path with every symbolic link resolved, "." and ".." gone and every part spelled
+/// as the disk stores it; empty when it leads to no entry.
+QString realPath(const QString &path);
+
 /// Copies a file over the target, replacing it as replaceFile does.
 void copyFile(const QString &source, const QString &target);
 

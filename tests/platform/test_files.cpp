@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -72,6 +73,8 @@ private slots:
     void deletesTreeButNotWhatLinksPointTo();
     void makesFolders();
     void copiesFiles();
+    void keepsPrivateFoldersPrivate();
+    void resolvesRealPaths();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -314,6 +317,55 @@ void TestFiles::copiesFiles()
     copyFile(path(QStringLiteral("A.DTD")), path(QStringLiteral("b.dtd")));
     QCOMPARE(fileContent(path(QStringLiteral("B.DTD"))), QByteArray("<!ELEMENT a>"));
     QCOMPARE(modeOf(path(QStringLiteral("B.DTD"))), mode_t(0600));
+}
+
+void TestFiles::keepsPrivateFoldersPrivate()
+{
+    const QString own = path(QStringLiteral("own"));
+    makePrivateFolder(own);
+    QCOMPARE(modeOf(own), mode_t(0700));
+    requirePrivateFolder(own);
+    QVERIFY_THROWS_EXCEPTION(Error, makePrivateFolder(own));
+
+    // An own folder that others may enter is closed to them.
+    const QString open = path(QStringLiteral("open"));
+    makeFolder(open);
+    setMode(open, 0777);
+    requirePrivateFolder(open + u'/');
+    QCOMPARE(modeOf(open), mode_t(0700));
+
+    QVERIFY(QFile::link(own, path(QStringLiteral("link"))));
+    writeFile(path(QStringLiteral("file")), "x");
+    for (const char *name : {"link", "file", "missing"}) {
+        const QString target = path(QString::fromLatin1(name));
+        QVERIFY_THROWS_EXCEPTION(Error, requirePrivateFolder(target));
+    }
+    QCOMPARE(modeOf(own), mode_t(0700)); // the link's target was left alone
+
+    // A folder of another user: the system's root folder, or one given away.
+    QString foreign = QStringLiteral("/");
+    if (::getuid() == 0) {
+        foreign = path(QStringLiteral("foreign"));
+        makeFolder(foreign);
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+    try {
+        requirePrivateFolder(foreign);
+        QFAIL("another user's folder was taken");
+    } catch (const Error &e) {
+        QCOMPARE(e.number(), int(kErrPermission));
+    }
+}
+
+void TestFiles::resolvesRealPaths()
+{
+    makeFolder(path(QStringLiteral("Real")));
+    makeFolder(path(QStringLiteral("Real/Sub")));
+    QVERIFY(QFile::link(path(QStringLiteral("Real")), path(QStringLiteral("via"))));
+    const QString real = QDir(path(QStringLiteral("Real/Sub"))).canonicalPath();
+    QCOMPARE(realPath(path(QStringLiteral("VIA/sub/"))), real);
+    QCOMPARE(realPath(path(QStringLiteral("via/../Real/Sub"))), real);
+    QVERIFY(realPath(path(QStringLiteral("via/none"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

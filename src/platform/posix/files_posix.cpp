@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -285,6 +286,25 @@ void replaceWith(const QString &path, const std::function<void(int)> &write)
         (void)::fsync(folderFd.get());
 }
 
+/// Creates a folder with the mode (the umask applied), its parent as the disk spells it.
+void makeFolderWithMode(const QString &folder, mode_t mode)
+{
+    const PathParts parts = splitPath(folder);
+    if (parts.names.isEmpty())
+        throw posix::errnoError(EEXIST);
+    const QString parent = resolveCase(parentOf(folder));
+    if (parent.isEmpty())
+        throw posix::errnoError(ENOENT, kErrPathNotFound);
+    // An entry of another spelling is the same name on a disk without case.
+    if (!findEntry(parent, parts.names.last()).isEmpty())
+        throw errorNumbered(kErrPathAccess);
+    if (::mkdir(encoded(joinPath(parent, parts.names.last())).constData(), mode) != 0) {
+        if (errno == EEXIST)
+            throw errorNumbered(kErrPathAccess);
+        throwErrno(kErrPathNotFound);
+    }
+}
+
 } // namespace
 
 QChar separator()
@@ -385,20 +405,43 @@ void deleteTree(const QString &folder)
 
 void makeFolder(const QString &folder)
 {
-    const PathParts parts = splitPath(folder);
-    if (parts.names.isEmpty())
-        throw posix::errnoError(EEXIST);
-    const QString parent = resolveCase(parentOf(folder));
-    if (parent.isEmpty())
-        throw posix::errnoError(ENOENT, kErrPathNotFound);
-    // An entry of another spelling is the same name on a disk without case.
-    if (!findEntry(parent, parts.names.last()).isEmpty())
-        throw errorNumbered(kErrPathAccess);
-    if (::mkdir(encoded(joinPath(parent, parts.names.last())).constData(), 0777) != 0) {
-        if (errno == EEXIST)
-            throw errorNumbered(kErrPathAccess);
+    makeFolderWithMode(folder, 0777);
+}
+
+void makePrivateFolder(const QString &folder)
+{
+    makeFolderWithMode(folder, S_IRWXU);
+}
+
+void requirePrivateFolder(const QString &folder)
+{
+    // Opened without following a link, so that what is checked is what gets changed.
+    const QByteArray name = encoded(withoutFinalSeparator(onDisk(folder)));
+    const Fd fd(::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) {
+        struct stat st {
+        };
+        if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw Error(QStringLiteral("シンボリックリンクのフォルダは使用できません。"), kErrPathAccess);
         throwErrno(kErrPathNotFound);
     }
+    struct stat st {
+    };
+    if (::fstat(fd.get(), &st) != 0)
+        throwErrno(kErrPathNotFound);
+    if (st.st_uid != ::getuid())
+        throw Error(QStringLiteral("他のユーザーのフォルダは使用できません。"), kErrPermission);
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(fd.get(), st.st_mode & S_IRWXU) != 0)
+        throwErrno(kErrPathNotFound);
+}
+
+QString realPath(const QString &path)
+{
+    const QString found = resolveCase(path);
+    if (found.isEmpty())
+        return {};
+    std::unique_ptr<char, decltype(&::free)> real(::realpath(encoded(found).constData(), nullptr), &::free);
+    return real ? QFile::decodeName(real.get()) : QString();
 }
 
 void copyFile(const QString &source, const QString &target)
