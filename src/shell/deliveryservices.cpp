@@ -1,0 +1,205 @@
+#include "shell/deliveryservices.h"
+
+#include "common/deliverytables.h"
+#include "common/fileroutines.h"
+#include "common/globals.h"
+#include "common/programfolder.h"
+#include "common/xmlframe.h"
+#include "controls/errortrap.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/pathparts.h"
+#include "shell/deliverymodels.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+enum MgmtFile { kIndexFile = 0, kDocumentFile = 1, kDrawingFile = 2 };
+enum XmlKind { kIndexC = 1, kReport, kDrawing, kIndexD, kConstDoc, kDrawingF };
+
+/// The file that each pre-read code reads: its folder ("" the root) and delivery kind. The
+/// construction document kind is chosen by the caller.
+struct PreReadFile {
+    int code;
+    const char16_t *folder;
+    int deliveryKind;
+};
+const PreReadFile kPreReadFiles[] = {
+    {kIndexC, u"", kConstructionWorks},      {kReport, u"REPORT", kDesignServices},
+    {kDrawing, u"DRAWING", kDesignServices}, {kIndexD, u"", kDesignServices},
+    {kConstDoc, u"", kConstructionWorks},    {kDrawingF, u"DRAWINGF", kConstructionWorks},
+};
+
+const QString kTempFolderName = QStringLiteral("tovraectemp");
+const QString kDisplayFileName = QStringLiteral("temporary.xml");
+
+bool bothExist(const DeliveryPlace &place, const QString &root)
+{
+    return fFileExists(place.xmlPath(root)) && fFileExists(place.dtdPath(root));
+}
+
+/// The place of a management-file code in a delivery kind; nullptr where there is none.
+const DeliveryPlace *placeOfCode(int deliveryKind, int code)
+{
+    const bool construction = deliveryKind == kConstructionWorks;
+    switch (code) {
+    case kIndexFile:
+        return &indexPlace(deliveryKind);
+    case kDocumentFile:
+        return construction ? &constDocPlace(g_nConstDocKind) : placeOfFolder(QStringLiteral("REPORT"));
+    case kDrawingFile:
+        return placeOfFolder(construction ? QStringLiteral("DRAWINGF") : QStringLiteral("DRAWING"));
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+DeliveryServices &deliveryServices()
+{
+    static DeliveryServices services;
+    return services;
+}
+
+QString DeliveryServices::dtdFolder()
+{
+    return platform::joinPath(platform::joinPath(fAppPath(), g_strDtdFolder), QString());
+}
+
+bool DeliveryServices::leadsOutOfRoot(const QString &target) const
+{
+    const QString root = m_rootFolder;
+    if (root.isEmpty() || !target.startsWith(root, Qt::CaseInsensitive))
+        return false;
+    const QString realRoot = platform::realPath(root);
+    if (realRoot.isEmpty())
+        return false; // nothing can be written below a root that is not there
+    // The deepest entry on the way to the target that stands on disk.
+    QString folder = platform::parentOf(target);
+    while (platform::entryKind(folder) == platform::EntryKind::Missing && folder.size() > root.size())
+        folder = platform::parentOf(folder);
+    const QString real = platform::realPath(folder);
+    return real.isEmpty() || !(real == realRoot || real.startsWith(platform::joinPath(realRoot, QString())));
+}
+
+void DeliveryServices::makeFolderInRoot(const QString &folder) const
+{
+    if (leadsOutOfRoot(platform::joinPath(folder, QString())))
+        throw platform::errorNumbered(platform::kErrPathAccess);
+    platform::makeFolder(folder);
+}
+
+bool DeliveryServices::fncCreateXML(const QString &strPath, int mKind) const
+{
+    if (m_pressedButton != kDesignServices && m_pressedButton != kConstructionWorks)
+        return false;
+    const DeliveryPlace *place = placeOfCode(m_pressedButton, mKind);
+    if (!place)
+        return false;
+    const QString path = place->xmlPath(strPath);
+    if (leadsOutOfRoot(path)) {
+        showSaveFailure(
+            path, platform::Error(QStringLiteral("成果品フォルダの外へ通じるリンクには保存できません。"),
+                                  platform::kErrPathAccess));
+        return false;
+    }
+    return useFreshModel(modelOfPlace(*place, m_pressedButton), g_nConstDocKind, ModelUse::Save, path);
+}
+
+bool DeliveryServices::fncCopyFile(const QString &strSrcFile, const QString &strDestFile) const
+{
+    return controls::quietly(false, [&] {
+        if (leadsOutOfRoot(strDestFile))
+            return false;
+        platform::copyFile(strSrcFile, strDestFile);
+        return true;
+    });
+}
+
+bool DeliveryServices::fncCopyDTDFile(const QString &strDir, const QString &strKind) const
+{
+    const DeliveryPlace *place = placeOfFolder(strKind);
+    return place && fncCopyFile(dtdFolder() + place->dtdFile(), place->dtdPath(strDir));
+}
+
+bool DeliveryServices::fncChkDTDFile(const QString &strDir, const QString &strKind) const
+{
+    return controls::quietly(false, [&] {
+        const DeliveryPlace *place = placeOfFolder(strKind);
+        return place && bothExist(*place, strDir);
+    });
+}
+
+bool DeliveryServices::fncChkcmdOk2(int nIndex) const
+{
+    return controls::quietly(false, [&] {
+        if (m_pressedButton == kConstructionWorks && nIndex == kDocumentFile)
+            return false;
+        const DeliveryPlace *place = placeOfCode(m_pressedButton, nIndex);
+        return place && bothExist(*place, g_strRootFolder);
+    });
+}
+
+bool DeliveryServices::fncMkUnderDir(const QString &strDir, int nKind, int idx) const
+{
+    if (nKind != kDesignServices && nKind != kConstructionWorks)
+        return false;
+    const QStringList table = nKind == kDesignServices ? designFolders() : constFolders();
+    const bool allThere = std::all_of(table.cbegin(), table.cend(), [&](const QString &entry) {
+        return platform::isFolder(strDir + entry);
+    });
+    if (allThere)
+        return false;
+    return controls::quietly(false, [&] {
+        if (idx == -1) {
+            for (const QString &entry : table)
+                makeFolderInRoot(strDir + entry);
+            return true;
+        }
+        if (platform::entryKind(strDir) != platform::EntryKind::File)
+            makeFolderInRoot(strDir);
+        if (idx + 1 < 0 || idx + 1 >= table.size())
+            throw platform::subscriptError();
+        makeFolderInRoot(m_rootFolder + table[idx + 1]);
+        return true;
+    });
+}
+
+QString DeliveryServices::SetTMPXMLDirectory(bool isAtDisplay) const
+{
+    const QString folder = platform::joinPath(platform::tempFolder(), kTempFolderName);
+    const QString result = platform::joinPath(folder, kDisplayFileName);
+    controls::trapErrors(QStringLiteral("エラー:frmMain/OptHachu_Click"), [&] {
+        if (isAtDisplay && platform::entryKind(folder) == platform::EntryKind::Missing)
+            platform::makePrivateFolder(folder);
+        platform::requirePrivateFolder(folder);
+        const QString source = dtdFolder();
+        for (const QString &dtd : knownDtdNames())
+            platform::copyFile(source + dtd, platform::joinPath(folder, dtd));
+    });
+    return result;
+}
+
+bool DeliveryServices::ChkXmlAll(int xmlKind, int iFileNo) const
+{
+    struct Reading {
+        Reading() { g_bInChkXmlAll = true; }
+        ~Reading() { g_bInChkXmlAll = false; }
+    } reading;
+
+    const PreReadFile *file = std::find_if(std::begin(kPreReadFiles), std::end(kPreReadFiles),
+                                           [&](const PreReadFile &f) { return f.code == xmlKind; });
+    if (file == std::end(kPreReadFiles))
+        return false;
+    const DeliveryPlace *place = xmlKind == kConstDoc ? &constDocPlace(iFileNo)
+                                 : *file->folder      ? placeOfFolder(QString::fromUtf16(file->folder))
+                                                      : &indexPlace(file->deliveryKind);
+    const QString path = place->xmlPath(m_rootFolder);
+    const bool read = useFreshModel(modelOfPlace(*place, file->deliveryKind), iFileNo, ModelUse::Read, path);
+    if (read)
+        fChkReadOnly(path);
+    return read;
+}
