@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 
 void setUpApplication(QApplication &app)
 {
@@ -28,9 +29,12 @@ void setUpApplication(QApplication &app)
     }
 }
 
-int runApplication(int argc, char *argv[])
+int runApplication(int argc, char *argv[], const FirstWindow &openFirstWindow)
 {
     QApplication app(argc, argv);
     setUpApplication(app);
-    return 0;
+    const std::unique_ptr<QWidget> window = openFirstWindow();
+    if (!window)
+        return 1;
+    return QApplication::exec();
 }
