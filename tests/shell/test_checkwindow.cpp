@@ -2,6 +2,7 @@
 #include "controls/label.h"
 #include "shell/checkwindow.h"
 #include "shell/editorshell.h"
+#include "shell/quietmenu.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -19,14 +20,6 @@ QString labelText(const QWidget &window, const QString &name)
     const auto *label = window.findChild<controls::Label *>(name);
     return label ? label->text() : u"<missing>"_s;
 }
-
-struct NoMenu : editor::MenuCallbacks {
-    void setCancle(int) override {}
-    void SetAllNodesBold() override {}
-    void mGamenOpen(int, const QString &) override {}
-    QString menuTag() const override { return {}; }
-    void setMenuEnabled(bool) override {}
-};
 
 } // namespace
 
@@ -76,7 +69,7 @@ private slots:
     void anEditorShowsItModallyAndOkEndsIt()
     {
         g_errCount.length = 2;
-        NoMenu menu;
+        QuietMenu menu;
         EditorShell shell(menu);
         QWidget editor;
         showActive(editor);

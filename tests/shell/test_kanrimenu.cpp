@@ -3,6 +3,7 @@
 #include "controls/foldertree.h"
 #include "shell/kanrimenu.h"
 #include "shell/kanrimenueditors.h"
+#include "shell/quietmenu.h"
 #include "support/boxes.h"
 #include "support/scratch.h"
 #include "support/windows.h"
@@ -404,14 +405,7 @@ private slots:
     }
 
 private:
-    /// A menu that only takes answers, for editors opened without one.
-    struct Answers : editor::MenuCallbacks {
-        void setCancle(int) override {}
-        void SetAllNodesBold() override {}
-        void mGamenOpen(int, const QString &) override {}
-        QString menuTag() const override { return {}; }
-        void setMenuEnabled(bool) override {}
-    } m_menu;
+    QuietMenu m_menu;
     QTemporaryDir m_root;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "shell/editorshell.h"
 #include "shell/listselect.h"
+#include "shell/quietmenu.h"
 #include "support/boxes.h"
 #include "support/scratch.h"
 #include "support/windows.h"
@@ -27,14 +28,6 @@ struct FakeInputs : editor::IndexInputs {
     }
     void txtInput_Changed(int index) override { calls.append(u"stored %1"_s.arg(index)); }
     QStringList calls;
-};
-
-struct NoMenu : editor::MenuCallbacks {
-    void setCancle(int) override {}
-    void SetAllNodesBold() override {}
-    void mGamenOpen(int, const QString &) override {}
-    QString menuTag() const override { return {}; }
-    void setMenuEnabled(bool) override {}
 };
 
 QStringList entries(const QListWidget &list)
@@ -182,7 +175,7 @@ private slots:
     void anEditorShowsItModally()
     {
         g_nListKind = 2;
-        NoMenu menu;
+        QuietMenu menu;
         EditorShell shell(menu);
         FakeInputs inputs;
         QWidget editor;
