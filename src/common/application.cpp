@@ -11,8 +11,9 @@
 
 void setUpApplication(QApplication &app)
 {
+    // The name, not a display name: the system would add a display name to every window
+    // title. Boxes without a title of their own show it all the same.
     QApplication::setApplicationName(product::kTitle);
-    QApplication::setApplicationDisplayName(product::kTitle);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
 

@@ -8,9 +8,9 @@
 #include "controls/errortrap.h"
 #include "platform/files.h"
 #include "shell/deliveryservices.h"
-#include "shell/screenfit.h"
 #include "shell/startup.h"
 #include "shell/waitcursor.h"
+#include "shell/windowsizes.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -109,6 +109,7 @@ bool frmMain::Form_Load()
         m_cmdButton[0]->setText(QStringLiteral("建築設計業務等"));
         m_cmdButton[1]->setText(QStringLiteral("営繕工事"));
         m_cmdCancel->setText(QStringLiteral("戻る"));
+        evenButtons({m_cmdButton[1], m_cmdButton[0], m_cmdCancel});
         if (!checkSettingsFile())
             return false;
         controls::trapErrors(QStringLiteral("エラー:frmMain/ReadIniFile"), [] { readIniFile(); });

@@ -92,7 +92,7 @@ void DeliveryServices::makeFolderInRoot(const QString &folder) const
     platform::makeFolder(folder);
 }
 
-bool DeliveryServices::fncCreateXML(const QString &strPath, int mKind) const
+bool DeliveryServices::fncCreateXML(const QString &strPath, int mKind)
 {
     if (m_pressedButton != kDesignServices && m_pressedButton != kConstructionWorks)
         return false;
@@ -109,7 +109,7 @@ bool DeliveryServices::fncCreateXML(const QString &strPath, int mKind) const
     return useFreshModel(modelOfPlace(*place, m_pressedButton), g_nConstDocKind, ModelUse::Save, path);
 }
 
-bool DeliveryServices::fncCopyFile(const QString &strSrcFile, const QString &strDestFile) const
+bool DeliveryServices::fncCopyFile(const QString &strSrcFile, const QString &strDestFile)
 {
     return controls::quietly(false, [&] {
         if (leadsOutOfRoot(strDestFile))
@@ -119,13 +119,13 @@ bool DeliveryServices::fncCopyFile(const QString &strSrcFile, const QString &str
     });
 }
 
-bool DeliveryServices::fncCopyDTDFile(const QString &strDir, const QString &strKind) const
+bool DeliveryServices::fncCopyDTDFile(const QString &strDir, const QString &strKind)
 {
     const DeliveryPlace *place = placeOfFolder(strKind);
     return place && fncCopyFile(dtdFolder() + place->dtdFile(), place->dtdPath(strDir));
 }
 
-bool DeliveryServices::fncChkDTDFile(const QString &strDir, const QString &strKind) const
+bool DeliveryServices::fncChkDTDFile(const QString &strDir, const QString &strKind)
 {
     return controls::quietly(false, [&] {
         const DeliveryPlace *place = placeOfFolder(strKind);
@@ -133,7 +133,7 @@ bool DeliveryServices::fncChkDTDFile(const QString &strDir, const QString &strKi
     });
 }
 
-bool DeliveryServices::fncChkcmdOk2(int nIndex) const
+bool DeliveryServices::fncChkcmdOk2(int nIndex)
 {
     return controls::quietly(false, [&] {
         if (m_pressedButton == kConstructionWorks && nIndex == kDocumentFile)
@@ -143,7 +143,7 @@ bool DeliveryServices::fncChkcmdOk2(int nIndex) const
     });
 }
 
-bool DeliveryServices::fncMkUnderDir(const QString &strDir, int nKind, int idx) const
+bool DeliveryServices::fncMkUnderDir(const QString &strDir, int nKind, int idx)
 {
     if (nKind != kDesignServices && nKind != kConstructionWorks)
         return false;
@@ -168,7 +168,7 @@ bool DeliveryServices::fncMkUnderDir(const QString &strDir, int nKind, int idx) 
     });
 }
 
-QString DeliveryServices::SetTMPXMLDirectory(bool isAtDisplay) const
+QString DeliveryServices::SetTMPXMLDirectory(bool isAtDisplay)
 {
     const QString folder = platform::joinPath(platform::tempFolder(), kTempFolderName);
     const QString result = platform::joinPath(folder, kDisplayFileName);

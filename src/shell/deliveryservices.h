@@ -9,15 +9,17 @@
 // and the messages of the model readers and writers that they call. No copy, save or new
 // folder goes through a symbolic link that leads out of the root.
 
+#include "editor/shell.h"
+
 #include <QString>
 
-class DeliveryServices
+class DeliveryServices : public editor::Deliverable
 {
 public:
     /// The delivery kind chosen (0 design services, 1 construction works); 0 before any choice.
-    int pressedButton() const { return m_pressedButton; }
+    int pressedButton() const override { return m_pressedButton; }
     /// The deliverable's root, ending with the separator; "" after the folder dialog was left.
-    QString rootFolder() const { return m_rootFolder; }
+    QString rootFolder() const override { return m_rootFolder; }
     void setPressedButton(int kind) { m_pressedButton = kind; }
     void setRootFolder(const QString &root) { m_rootFolder = root; }
 
@@ -26,28 +28,28 @@ public:
     /// works the kind in g_nConstDocKind), 2 the drawing file. A file of that name is
     /// replaced; its folder must exist. False when nothing was written (after the writer's
     /// save-failure message) and for a code it does not know.
-    bool fncCreateXML(const QString &strPath, int mKind) const;
+    bool fncCreateXML(const QString &strPath, int mKind) override;
     /// Copies a file over the target; false on any failure, without a message.
-    bool fncCopyFile(const QString &strSrcFile, const QString &strDestFile) const;
+    bool fncCopyFile(const QString &strSrcFile, const QString &strDestFile) override;
     /// Copies the DTD of the subfolder strKind (REPORT ... DRAWINGF, case included) from the
     /// program's DTD folder into strDir + strKind; false on any failure and for another name.
-    bool fncCopyDTDFile(const QString &strDir, const QString &strKind) const;
+    bool fncCopyDTDFile(const QString &strDir, const QString &strKind) override;
     /// True when the management file and the DTD of the subfolder strKind both lie in
     /// strDir + strKind; false otherwise, for another name and on any failure.
-    bool fncChkDTDFile(const QString &strDir, const QString &strKind) const;
+    bool fncChkDTDFile(const QString &strDir, const QString &strKind) override;
     /// True when the management file of the code (0 index, 1 document, 2 drawing) and its DTD
     /// both lie below g_strRootFolder; always false for 1 in construction works.
-    bool fncChkcmdOk2(int nIndex) const;
+    bool fncChkcmdOk2(int nIndex) override;
     /// Creates delivery subfolders of the kind's table (nKind 0 design, 1 construction): with
     /// idx -1 every entry below the root strDir; otherwise the folder strDir and the ORG
     /// folder of entry idx. False, creating nothing, when every entry of the table exists
     /// at strDir already; false at the first failure, what was made staying.
-    bool fncMkUnderDir(const QString &strDir, int nKind, int idx) const;
+    bool fncMkUnderDir(const QString &strDir, int nKind, int idx) override;
     /// The path of the temporary display file "temporary.xml" in the private folder
     /// "tovraectemp" of the temporary folder. It first makes that folder (when isAtDisplay
     /// is true) and copies the 13 DTDs into it; a failure shows the error box and still gives
     /// the path. A folder that is a link or another user's is refused so.
-    QString SetTMPXMLDirectory(bool isAtDisplay) const;
+    QString SetTMPXMLDirectory(bool isAtDisplay) override;
 
     /// Reads a whole management file below the root with a fresh model, so that its read
     /// errors show now: xmlKind 1 INDEX_C.XML, 2 REPORT.XML, 3 DRAWING.XML, 4 INDEX_D.XML,

@@ -3,28 +3,25 @@
 #include "common/globals.h"
 #include "controls/errortrap.h"
 #include "controls/statusbar.h"
-#include "controls/twips.h"
-#include "shell/screenfit.h"
+#include "shell/kanrimenu.h"
 #include "shell/startup.h"
+#include "shell/windowsizes.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
-namespace {
-
-/// The width of the menu at the left.
-constexpr int kMenuTwips = 4020;
-
-} // namespace
-
-frmMdi::frmMdi(QWidget *parent) : QMainWindow(parent)
+frmMdi::frmMdi(editor::Deliverable &deliverable, QWidget *parent) : QMainWindow(parent)
 {
-    controls::trapErrors(QStringLiteral("エラー:frmMdi/MDIForm_Load"), [this] { MDIForm_Load(); });
+    controls::trapErrors(QStringLiteral("エラー:frmMdi/MDIForm_Load"), [&] { MDIForm_Load(deliverable); });
 }
 
-void frmMdi::MDIForm_Load()
+QWidget *frmMdi::editorArea() const
+{
+    return m_area ? m_area->widget() : nullptr;
+}
+
+void frmMdi::MDIForm_Load(editor::Deliverable &deliverable)
 {
     setWindowTitle(windowCaption(1));
 
@@ -32,10 +29,6 @@ void frmMdi::MDIForm_Load()
     auto *layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-
-    m_menu = new QWidget(central);
-    m_menu->setMinimumWidth(kMenuTwips / controls::kTwipsPerPixel);
-    layout->addWidget(m_menu);
 
     // The editors are laid out for a large screen: on a small one, or at a large scale, the
     // area scrolls instead of cutting them.
@@ -45,9 +38,13 @@ void frmMdi::MDIForm_Load()
     auto *room = new QWidget(m_area);
     room->setBackgroundRole(QPalette::Window);
     room->setAutoFillBackground(true);
-    m_editorLayout = new QVBoxLayout(room);
-    m_editorLayout->setContentsMargins(0, 0, 0, 0);
     m_area->setWidget(room);
+
+    m_menu = new frmKanriMenu(central);
+    m_menu->setEditorArea(room);
+    m_menu->setDeliverable(&deliverable);
+    connect(m_menu, &frmKanriMenu::backRequested, this, &QWidget::close);
+    layout->addWidget(m_menu);
     layout->addWidget(m_area, 1);
     setCentralWidget(central);
 
@@ -62,28 +59,13 @@ void frmMdi::MDIForm_Load()
     setStatusBar(m_sbStatusBar);
 
     fitToScreen(*this, QSize(1280, 900));
-}
-
-void frmMdi::showEditor(QWidget *editor)
-{
-    if (m_editor && m_editor != editor)
-        m_editorLayout->removeWidget(m_editor);
-    m_editor = editor;
-    if (!editor)
-        return;
-    editor->setParent(m_area->widget());
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    m_editorLayout->addWidget(editor);
-    editor->show();
+    m_menu->setFocus();
 }
 
 void frmMdi::closeEvent(QCloseEvent *event)
 {
-    bool closed = true;
-    controls::trapErrors(QStringLiteral("エラー:frmMdi/MDIForm_Unload"), [&] {
-        if (m_editor && m_editor->isVisible() && !m_editor->close())
-            closed = false;
-    });
+    const bool closed = controls::trapErrors(QStringLiteral("エラー:frmMdi/MDIForm_Unload"), false,
+                                             [this] { return m_menu->closeEditor(); });
     if (!closed) {
         event->ignore();
         return;

@@ -1,32 +1,31 @@
 #pragma once
 // The main frame: the management-file menu at the left, beside it the area in which the one
 // open editor stands and which grows with the frame, and a status bar with the agency
-// setting, the date and the time. Closing it asks the open editor first; when the editor
-// agrees, the frame goes and the start window comes back.
+// setting, the date and the time. Closing it (also by 前画面に戻る) asks the open editor
+// first; when the editor agrees, the frame goes and the start window comes back.
 
 #include <QMainWindow>
-#include <QPointer>
 
+class frmKanriMenu;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace controls {
 class StatusBar;
+}
+namespace editor {
+class Deliverable;
 }
 
 class frmMdi : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmMdi(QWidget *parent = nullptr);
+    /// The deliverable's services, which the menu hands to the editors, must outlive the frame.
+    explicit frmMdi(editor::Deliverable &deliverable, QWidget *parent = nullptr);
 
-    /// Puts the editor into the area beside the menu, where it fills the room, and shows it.
-    /// The frame owns it from then on; an editor that stood there before is closed first.
-    void showEditor(QWidget *editor);
-    /// The editor in the area; nullptr when none.
-    QWidget *editor() const { return m_editor; }
-    /// The menu at the left.
-    QWidget *menu() const { return m_menu; }
+    frmKanriMenu *menu() const { return m_menu; }
+    /// The area in which the editors open.
+    QWidget *editorArea() const;
     controls::StatusBar *statusBar() const { return m_sbStatusBar; }
 
 signals:
@@ -37,11 +36,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void MDIForm_Load();
+    void MDIForm_Load(editor::Deliverable &deliverable);
 
-    QWidget *m_menu = nullptr;
+    frmKanriMenu *m_menu = nullptr;
     QScrollArea *m_area = nullptr;
-    QVBoxLayout *m_editorLayout = nullptr;
-    QPointer<QWidget> m_editor;
     controls::StatusBar *m_sbStatusBar = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/pathparts.h"
 #include "shell/newfolder.h"
-#include "shell/screenfit.h"
+#include "shell/windowsizes.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -66,6 +66,7 @@ frmSelFolder::frmSelFolder(QWidget *parent)
     auto *prompt = new controls::Label(QStringLiteral("保存するフォルダを選択して下さい。"), this);
     prompt->setBuddy(m_tvwDir);
 
+    evenButtons({m_cmdNew, m_cmdOK, m_cmdCancel});
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_cmdNew);

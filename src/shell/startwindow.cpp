@@ -7,11 +7,12 @@
 #include "platform/instancelock.h"
 #include "shell/deliverykind.h"
 #include "shell/deliveryservices.h"
+#include "shell/icons.h"
 #include "shell/mainframe.h"
-#include "shell/screenfit.h"
 #include "shell/selfolder.h"
 #include "shell/startup.h"
 #include "shell/waitcursor.h"
+#include "shell/windowsizes.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -27,9 +28,12 @@ const QColor kButtonColor(0xFC, 0xDA, 0xFC);
 /// The characters that a new folder name may not hold.
 const QString kBadChars = QStringLiteral("/:,;*?\"<>|");
 
-QPushButton *makeStartButton(QWidget *parent)
+QPushButton *makeStartButton(ShellIcon picture, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
+    button->setIcon(shellIcon(picture));
+    const int side = button->fontMetrics().height() * 2;
+    button->setIconSize(QSize(side, side));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, kButtonColor);
     palette.setColor(QPalette::ButtonText, Qt::black);
@@ -53,8 +57,9 @@ frmStart::frmStart(DeliveryServices &services, QWidget *parent) : QDialog(parent
     frameLayout->addWidget(makeTitleLabel(QStringLiteral("電子成果品"), 1.8, frame));
     frameLayout->addWidget(makeTitleLabel(QStringLiteral("Quenlatシステム Ver3.0"), 1.4, frame));
     frameLayout->addSpacing(fontMetrics().height());
+    const ShellIcon kPictures[] = {ShellIcon::New, ShellIcon::Edit, ShellIcon::Inspect};
     for (int mode = 0; mode < 3; ++mode) {
-        m_cmdButtonS[mode] = makeStartButton(frame);
+        m_cmdButtonS[mode] = makeStartButton(kPictures[mode], frame);
         frameLayout->addWidget(m_cmdButtonS[mode]);
         connect(m_cmdButtonS[mode], &QPushButton::clicked, this, [this, mode] {
             controls::trapErrors(QStringLiteral("エラー:frmStart/cmdButtonS_Click"),
@@ -62,7 +67,7 @@ frmStart::frmStart(DeliveryServices &services, QWidget *parent) : QDialog(parent
         });
     }
     frameLayout->addSpacing(fontMetrics().height() / 2);
-    m_cmdExit = makeStartButton(frame);
+    m_cmdExit = makeStartButton(ShellIcon::Exit, frame);
     frameLayout->addWidget(m_cmdExit);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -151,7 +156,7 @@ void frmStart::noticeClosed(int inPressedButton, const QString & /*inPath: the r
 
 QWidget *frmStart::openMainFrame()
 {
-    auto *frame = new frmMdi;
+    auto *frame = new frmMdi(m_services);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     connect(frame, &frmMdi::unloaded, this, &frmStart::MDIForm_Unload);
     m_frame = frame;

@@ -23,6 +23,8 @@ ExpectBoxes::ExpectBoxes(std::initializer_list<ExpectedBox> boxes) : m_expected(
                                         .arg(request.text, request.title, want.text, want.title)),
                          __FILE__, __LINE__);
         }
+        if (want.whenShown)
+            want.whenShown();
         return want.answer;
     });
     controls::setBeepHook([this] { ++m_beeps; });

@@ -13,10 +13,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct ExpectedBox {
     QString text;
     int answer = controls::AnswerOk;
-    QString title; ///< empty: any title
+    QString title;                        ///< empty: any title
+    std::function<void()> whenShown = {}; ///< runs as the box shows, to look at the windows then
 };
 
 class ExpectBoxes

@@ -1,10 +1,10 @@
-#include "shell/screenfit.h"
+#include "shell/windowsizes.h"
 
 #include "common/formplacement.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
-#include <QWidget>
 
 void fitToScreen(QWidget &window, QSize wanted)
 {
@@ -12,4 +12,13 @@ void fitToScreen(QWidget &window, QSize wanted)
     const QSize room = screen->availableGeometry().size() * 9 / 10;
     window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
     fCenterForm(window);
+}
+
+void evenButtons(const QList<QPushButton *> &buttons)
+{
+    int width = 0;
+    for (const QPushButton *button : buttons)
+        width = qMax(width, button->sizeHint().width() + 2 * button->fontMetrics().averageCharWidth());
+    for (QPushButton *button : buttons)
+        button->setMinimumWidth(width);
 }
