@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +101,19 @@ frmMain::frmMain(DeliveryServices &services, FrameOpener openFrame, QWidget *par
         });
     }
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmMain::reject);
+    for (QPushButton *button : {m_cmdButton[1], m_cmdButton[0], m_cmdCancel})
+        button->setAutoDefault(false);
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool frmMain::Form_Load()

@@ -43,6 +43,11 @@ public:
     /// The explanation shown: 0 for the agency's own projects, 1 for the others.
     int shownExplanation() const;
 
+protected:
+    /// Enter presses the button that has the focus, and no other: on an agency option it
+    /// chooses no kind.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void OptHachu_Click(int index);
     void cmdButton_Click(int index);

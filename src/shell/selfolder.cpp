@@ -92,7 +92,11 @@ frmSelFolder::frmSelFolder(QWidget *parent)
     controls::trapErrors(QStringLiteral("エラー:frmSelFolder/Form_Load"), [this] { Form_Load(); });
 }
 
-frmSelFolder::~frmSelFolder() = default;
+frmSelFolder::~frmSelFolder()
+{
+    // The folder list watches the tree's events: it lets go of the tree before the tree goes.
+    m_clsDir->setTreeView(nullptr);
+}
 
 QString frmSelFolder::selectedFolder() const
 {

@@ -105,13 +105,13 @@ bool frmStart::Form_Load()
                                  controls::Buttons::Ok, controls::Icon::None, product::kTitle);
             return false;
         }
-        fitToScreen(*this, sizeHint());
         setWindowTitle(windowCaption(2));
         const QString captions[] = {QStringLiteral("新規作成"), QStringLiteral("編　  集"),
                                     QStringLiteral("検　　査")};
         for (int mode = 0; mode < 3; ++mode)
             m_cmdButtonS[mode]->setText(captions[mode]);
         m_cmdExit->setText(QStringLiteral("終　　了"));
+        fitToScreen(*this, sizeHint());
         if (!checkSettingsFile())
             return false;
         controls::trapErrors(QStringLiteral("エラー:frmStart/ReadIniFile"), [] { readIniFile(); });
@@ -169,27 +169,30 @@ QWidget *frmStart::openMainFrame()
 
 void frmStart::MDIForm_Unload()
 {
-    for (QDialog *dialog :
-         {static_cast<QDialog *>(m_folderDialog.data()), static_cast<QDialog *>(m_kindWindow.data())}) {
-        if (dialog)
-            dialog->done(QDialog::Rejected);
-    }
-    show();
-    raise();
-    activateWindow();
+    controls::trapErrors(QStringLiteral("エラー:frmMdi/MDIForm_Unload"), [this] {
+        for (QDialog *dialog :
+             {static_cast<QDialog *>(m_folderDialog.data()), static_cast<QDialog *>(m_kindWindow.data())}) {
+            if (dialog)
+                dialog->done(QDialog::Rejected);
+        }
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 void frmStart::closeEvent(QCloseEvent *event)
 {
-    const int answer = controls::messageBox(
-        product::kSystemWords + QStringLiteral("システムを終了します。\nよろしいですか？"),
-        controls::Buttons::YesNo, controls::Icon::Question, QStringLiteral("終了確認"), 0, this);
-    if (answer != controls::AnswerYes) {
-        event->ignore();
-        return;
-    }
-    delete m_frame;
-    event->accept();
+    const bool leave = controls::trapErrors(QStringLiteral("エラー:frmStart/Form_Unload"), false, [this] {
+        const int answer = controls::messageBox(
+            product::kSystemWords + QStringLiteral("システムを終了します。\nよろしいですか？"),
+            controls::Buttons::YesNo, controls::Icon::Question, QStringLiteral("終了確認"), 0, this);
+        if (answer != controls::AnswerYes)
+            return false;
+        delete m_frame;
+        return true;
+    });
+    event->setAccepted(leave);
 }
 
 void frmStart::reject()

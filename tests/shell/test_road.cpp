@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -112,8 +114,13 @@ void chooseKind(ModalScript &script, int kind, int agency = 0)
         if (agency == 1)
             window.agencyOption(1)->click();
         QCOMPARE(window.shownExplanation(), agency);
+        // Enter on an option chooses nothing; on a kind button it chooses that kind.
+        window.agencyOption(agency)->setFocus();
+        QTest::keyClick(window.agencyOption(agency), Qt::Key_Return);
+        QVERIFY(window.isVisible());
         QVERIFY(window.kindButton(kind)->isEnabled());
-        window.kindButton(kind)->click();
+        window.kindButton(kind)->setFocus();
+        QTest::keyClick(window.kindButton(kind), Qt::Key_Return);
     });
 }
 
@@ -141,8 +148,11 @@ private slots:
     void leavingTheRoad();
     void newFolderNames_data();
     void newFolderNames();
+    void folderDialogStartsAt_data();
+    void folderDialogStartsAt();
     void foreignDtdNames_data();
     void foreignDtdNames();
+    void unreadableSubfolder();
     void readOnlyRoot();
     void brokenIndexFile();
     void missingSettingsFile();
@@ -451,6 +461,40 @@ void TestRoad::newFolderNames()
     QVERIFY(!QFileInfo::exists(m_program->deliverables + u"無い"_s));
 }
 
+void TestRoad::folderDialogStartsAt_data()
+{
+    QTest::addColumn<QString>("lastOpen"); ///< "<deliverables>" stands for the deliverables' folder
+    QTest::addColumn<QString>("opened");   ///< likewise; "<program>" the program folder
+
+    QTest::newRow("the last root") << u"<deliverables>既存/"_s << u"<deliverables>既存/"_s;
+    QTest::newRow("gone: its deepest folder that is there")
+        << u"<deliverables>消えた/下/"_s << u"<deliverables>"_s;
+    QTest::newRow("none") << QString() << u"<program>"_s;
+    QTest::newRow("a drive of another system") << u"Q:\\成果品\\"_s << u"<program>"_s;
+    QTest::newRow("garbage") << u"??*"_s << u"<program>"_s;
+}
+
+void TestRoad::folderDialogStartsAt()
+{
+    QFETCH(QString, lastOpen);
+    QFETCH(QString, opened);
+    QVERIFY(QDir().mkpath(m_program->deliverables + u"既存"_s));
+    const auto expand = [&](QString text) {
+        return text.replace(u"<deliverables>"_s, m_program->deliverables).replace(u"<program>"_s, fAppPath());
+    };
+    const auto start = startAt(expand(lastOpen));
+    QVERIFY(start);
+    ModalScript script;
+    script.on<frmSelFolder>([&](frmSelFolder &dialog) {
+        QCOMPARE(dialog.selectedFolder(), expand(opened));
+        dialog.backButton()->click();
+    });
+    ExpectBoxes boxes;
+    script.run([&] { start->startButton(1)->click(); });
+    QVERIFY(script.verify());
+    QVERIFY(boxes.verify());
+}
+
 void TestRoad::foreignDtdNames_data()
 {
     QTest::addColumn<QStringList>("files"); ///< relative to the root; "name -> target" a link
@@ -491,6 +535,27 @@ void TestRoad::foreignDtdNames()
         script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.backButton()->click(); });
     }
     script.run([&] { start->startButton(1)->click(); });
+    QVERIFY(script.verify());
+    QVERIFY(boxes.verify());
+}
+
+void TestRoad::unreadableSubfolder()
+{
+    if (::getuid() == 0)
+        QSKIP("the superuser reads every folder");
+    const QString root = m_program->existingRoot(u"root"_s, true, false);
+    QVERIFY(QDir().mkpath(root + u"閉じた"_s));
+    setMode(root + u"閉じた"_s, 0);
+    const auto start = startAt(root);
+    QVERIFY(start);
+    ModalScript script;
+    takeExistingFolder(script);
+    // The search ends with the error box; the dialog stays open.
+    script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.backButton()->click(); });
+    ExpectBoxes boxes{
+        {u"書き込みできません。( 70)"_s, controls::AnswerOk, u"エラー:frmSelFolder/cmdOK_Click"_s}};
+    script.run([&] { start->startButton(1)->click(); });
+    setMode(root + u"閉じた"_s, 0755);
     QVERIFY(script.verify());
     QVERIFY(boxes.verify());
 }
