@@ -18,11 +18,12 @@ endif()
 
 # velmora_library(<name> <folder> DEPENDS <libs...>)
 # One library per folder of src/; its sources are every .cpp of the folder
-# (and of the back-end subfolder given by BACKEND, and of the SUBFOLDERS).
+# (and of the back-end subfolder given by BACKEND, and of the SUBFOLDERS), and the
+# folder's resource files (.qrc), which its code loads with Q_INIT_RESOURCE.
 function(velmora_library name folder)
   cmake_parse_arguments(ARG "" "BACKEND" "DEPENDS;SUBFOLDERS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   foreach(sub ${ARG_SUBFOLDERS})
     file(GLOB more CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)

@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -28,4 +30,10 @@ QString trimBlanks(QStringView text)
 bool hasNonBlank(QStringView text)
 {
     return !withoutBlanks(text).isEmpty();
+}
+
+bool matchesWhole(const QString &pattern, const QString &text)
+{
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
+    return whole.match(text).hasMatch();
 }

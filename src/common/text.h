@@ -10,3 +10,7 @@ QString trimBlanks(QStringView text);
 
 /// True when the text holds something other than those blanks.
 bool hasNonBlank(QStringView text);
+
+/// True when the whole text matches the pattern. The pattern is anchored at both ends
+/// with \A and \z, never $, which would also let a final line break pass.
+bool matchesWhole(const QString &pattern, const QString &text);

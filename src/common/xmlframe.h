@@ -42,6 +42,21 @@ public:
     void endTag(const QString &tag);
     /// The line that fXmlElement(value, tag) gives, written straight into the file's bytes.
     void element(QStringView value, const QString &tag);
+    /// A repeating leaf: one line for each entry that holds text, and one empty leaf when
+    /// none does. An empty entry is never written in the middle: the reader ends a list
+    /// at its first empty entry and would lose the ones after it.
+    template <typename Entries> void listElements(const Entries &entries, const QString &tag)
+    {
+        bool written = false;
+        for (const QString &entry : entries) {
+            if (!entry.isEmpty()) {
+                element(entry, tag);
+                written = true;
+            }
+        }
+        if (!written)
+            element({}, tag);
+    }
     /// The ソフトウェア情報 block with the program's own name, version and maker.
     void softwareInformation();
 

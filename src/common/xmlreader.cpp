@@ -44,6 +44,14 @@ QString clsXml::childText(const QString &name, int index)
     return text;
 }
 
+QStringList clsXml::childTexts(const QString &name, int atMost)
+{
+    QStringList texts;
+    for (QString text; int(texts.size()) < atMost && !(text = childText(name, int(texts.size()))).isEmpty();)
+        texts << text;
+    return texts;
+}
+
 bool clsXml::setRootNode(const QString &inRootTagName)
 {
     m_current = XmlDocument::kNone;

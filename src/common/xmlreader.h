@@ -9,7 +9,9 @@
 #include "common/xmldocument.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <limits>
 #include <vector>
 
 class clsXml
@@ -29,6 +31,9 @@ public:
     /// The text of the child element of that name at the 0-based index, "" when there is
     /// none; the current element stays. This is how every reader reads a leaf.
     QString childText(const QString &name, int index = 0);
+    /// The texts of the children of that name from the first on, up to the first one that
+    /// is missing or empty (which ends a repeating leaf), and at most atMost of them.
+    QStringList childTexts(const QString &name, int atMost = std::numeric_limits<int>::max());
     /// The text of the current element, its descendants' included.
     QString nodeText() const;
     /// Depth of the current element: 0 after loadXml, 1 at the document element.

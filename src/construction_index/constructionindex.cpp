@@ -1,6 +1,7 @@
 #include "construction_index/constructionindex.h"
 
 #include "common/globals.h"
+#include "editor/listentries.h"
 
 namespace {
 
@@ -107,13 +108,7 @@ clsIndexC::clsIndexC() : IndexModel(kLayout) {}
 
 int clsIndexC::getMaxKenchiku() const
 {
-    int most = 0;
-    for (const FacilityInfo &facility : facilities()) {
-        const int upperBound = int(facility.buildings.size()) - 1;
-        if (upperBound > most)
-            most = upperBound + 1;
-    }
-    return most;
+    return listentries::risingBound(facilities(), &FacilityInfo::buildings);
 }
 
 void clsIndexC::setReadColours(const std::array<quint32, kFacilityFields> &facility,

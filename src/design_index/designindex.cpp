@@ -1,5 +1,7 @@
 #include "design_index/designindex.h"
 
+#include "editor/listentries.h"
+
 namespace {
 
 using Item = clsIndexD::Item;
@@ -79,8 +81,5 @@ clsIndexD::clsIndexD() : IndexModel(kLayout) {}
 
 int clsIndexD::getMaxKenchiku() const
 {
-    std::size_t most = 0;
-    for (const FacilityInfo &facility : facilities())
-        most = std::max(most, facility.buildings.size());
-    return int(most);
+    return listentries::largestCount(facilities(), &FacilityInfo::buildings);
 }

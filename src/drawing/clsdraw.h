@@ -36,8 +36,8 @@ enum DrawValue {
     kDrawingTotal,
     kDrawingNumber,
     kDrawingScale,
-    kFacilityCode,
-    kBuildingCode,
+    kDrawingFacility,
+    kDrawingBuilding,
     kDelivered, ///< 電子成果品の有無: "1" delivered as a file, "0" not
     kDrawingFile,
 };

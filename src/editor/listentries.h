@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 
 namespace listentries {
@@ -37,6 +38,30 @@ void removeEntry(List &list, qsizetype index, typename List::value_type empty = 
         list[0] = std::move(empty);
     else
         list.erase(list.begin() + index);
+}
+
+/// The size of the longest of one list over all records (a size query of the editors).
+template <typename Records, typename List>
+int largestCount(const Records &records, List Records::value_type::*list)
+{
+    std::size_t largest = 0;
+    for (const auto &record : records)
+        largest = std::max(largest, (record.*list).size());
+    return static_cast<int>(largest);
+}
+
+/// A size query that some editors ask instead: walking the records in order, the bound
+/// becomes one more than a record's last index whenever that last index exceeds it.
+template <typename Records, typename List>
+int risingBound(const Records &records, List Records::value_type::*list)
+{
+    int bound = 0;
+    for (const auto &record : records) {
+        const int last = static_cast<int>((record.*list).size()) - 1;
+        if (last > bound)
+            bound = last + 1;
+    }
+    return bound;
 }
 
 } // namespace listentries

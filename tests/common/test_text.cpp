@@ -8,6 +8,7 @@ class TestText : public QObject
 private slots:
     void trimsBlanks_data();
     void trimsBlanks();
+    void matchesTheWholeText();
 };
 
 void TestText::trimsBlanks_data()
@@ -28,6 +29,15 @@ void TestText::trimsBlanks()
     QFETCH(QString, trimmed);
     QCOMPARE(trimBlanks(text), trimmed);
     QCOMPARE(hasNonBlank(text), !trimmed.isEmpty());
+}
+
+void TestText::matchesTheWholeText()
+{
+    const QString latitude = QStringLiteral("[0-9]{2}\\.[0-9]{6}");
+    QVERIFY(matchesWhole(latitude, QStringLiteral("35.123456")));
+    QVERIFY(!matchesWhole(latitude, QStringLiteral("35.123456\n"))); // what $ would let pass
+    QVERIFY(!matchesWhole(latitude, QStringLiteral("135.123456")));
+    QVERIFY(!matchesWhole(QStringLiteral("a|b"), QStringLiteral("ab"))); // the alternation is anchored whole
 }
 
 QTEST_GUILESS_MAIN(TestText)

@@ -87,7 +87,6 @@ private:
     // Reading, below the selected root.
     bool readXmlData();
     QString childText(int item, int index);
-    QStringList childList(int item);
     void readBasic();
     void readGroup(int group);
     void readFacilities(bool &facilityFlag, bool &buildingFlag);

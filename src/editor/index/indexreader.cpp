@@ -34,7 +34,7 @@ bool IndexModel::readXmlData()
     readFacilities(facilityFlag, buildingFlag);
 
     // Every entry is taken, also past the limit; none leaves the list as it was.
-    const QStringList reserves = childList(m_layout.reserve);
+    const QStringList reserves = m_xml.childTexts(name(m_layout.reserve));
     const bool reserveFlag = reserves.size() > kMaxReserves;
     if (!reserves.isEmpty())
         m_values[std::size_t(m_layout.reserve)] = reserves;
@@ -53,15 +53,6 @@ bool IndexModel::readXmlData()
 QString IndexModel::childText(int item, int index)
 {
     return m_xml.childText(name(item), index);
-}
-
-// A list ends at its first missing or empty entry; it may be empty.
-QStringList IndexModel::childList(int item)
-{
-    QStringList list;
-    for (QString entry; !(entry = childText(item, int(list.size()))).isEmpty();)
-        list << entry;
-    return list;
 }
 
 void IndexModel::readBasic()
@@ -87,7 +78,7 @@ void IndexModel::readGroup(int group)
         return;
     for (const int item : leavesOf(group)) {
         if (isList(item))
-            setEntries(item, childList(item));
+            setEntries(item, m_xml.childTexts(name(item)));
         else
             m_values[std::size_t(item)] = QStringList{childText(item, 0)};
     }

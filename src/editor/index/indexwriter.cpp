@@ -29,9 +29,6 @@ void IndexModel::writeBasic(FrameWriter &out) const
     out.endTag(name(kBasicInfo));
 }
 
-// A repeating leaf is written once for each entry that holds text, and once empty when
-// none does: the reader ends a list at its first empty entry, so an empty one written in
-// the middle would cut off the entries after it.
 void IndexModel::writeGroup(FrameWriter &out, int group) const
 {
     out.startTag(name(group));
@@ -40,15 +37,7 @@ void IndexModel::writeGroup(FrameWriter &out, int group) const
             out.element(text(item), name(item));
             continue;
         }
-        bool written = false;
-        for (const QString &entry : entries(item)) {
-            if (!entry.isEmpty()) {
-                out.element(entry, name(item));
-                written = true;
-            }
-        }
-        if (!written)
-            out.element({}, name(item));
+        out.listElements(entries(item), name(item));
     }
     out.endTag(name(group));
 }

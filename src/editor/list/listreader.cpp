@@ -19,19 +19,15 @@ namespace {
 /// list that keeps at least one entry. True when more than limit entries were read.
 bool readEntries(clsXml &xml, const QString &name, std::vector<QString> &list, int limit)
 {
-    list.resize(1);
-    list[0].clear();
-    for (int k = 0;; ++k) {
-        QString text = xml.childText(name, k);
-        if (text.isEmpty())
-            return false;
-        if (k == 0)
-            list[0] = std::move(text);
-        else
-            list.push_back(std::move(text));
-        if (k + 1 > limit)
-            return true;
-    }
+    const int atMost = limit == std::numeric_limits<int>::max() ? limit : limit + 1;
+    QStringList texts = xml.childTexts(name, atMost);
+    list.clear();
+    list.reserve(std::size_t(std::max<qsizetype>(texts.size(), 1)));
+    for (QString &text : texts)
+        list.push_back(std::move(text));
+    if (list.empty())
+        list.emplace_back();
+    return int(texts.size()) > limit;
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 namespace {
 
 using listentries::insertEntry;
+using listentries::largestCount;
 using listentries::removeEntry;
+using listentries::requireIndex;
+using listentries::risingBound;
 
 template <typename List> auto &entryAt(List &list, int index)
 {
@@ -24,25 +27,6 @@ int lastIndexOf(const std::vector<ListRecord> &records, int record, List ListRec
     if (record < 0 || record >= std::ssize(records))
         return 0;
     return static_cast<int>((records[static_cast<std::size_t>(record)].*list).size()) - 1;
-}
-
-template <typename List> int largestCount(const std::vector<ListRecord> &records, List ListRecord::*list)
-{
-    std::size_t largest = 0;
-    for (const ListRecord &record : records)
-        largest = std::max(largest, (record.*list).size());
-    return static_cast<int>(largest);
-}
-
-template <typename List> int risingBound(const std::vector<ListRecord> &records, List ListRecord::*list)
-{
-    int bound = 0;
-    for (const ListRecord &record : records) {
-        const int last = static_cast<int>((record.*list).size()) - 1;
-        if (last > bound)
-            bound = last + 1;
-    }
-    return bound;
 }
 
 } // namespace
@@ -110,6 +94,12 @@ void ListModel::deleteReserve(int record, int index)
 {
     trapped(m_titles.deleteReserve, [&] {
         ListRecord &target = recordAt(record);
+        // Text and colour go together; the only entry is emptied and keeps its colour.
+        if (target.reserves.size() == 1) {
+            requireIndex(index, 1);
+            target.reserves[0].clear();
+            return;
+        }
         removeEntry(target.reserves, index);
         removeEntry(target.reserveColours, index);
     });

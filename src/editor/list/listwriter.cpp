@@ -73,17 +73,7 @@ void ListModel::writeRecord(FrameWriter &out, const ListRecord &record) const
             out.element(record.values[slot], leaf);
             continue;
         }
-        // Empty entries are left out: the reader would end the list at the first one.
-        const std::vector<QString> &entries = record.lists[slot];
-        bool wrote = false;
-        for (const QString &entry : entries) {
-            if (!entry.isEmpty()) {
-                out.element(entry, leaf);
-                wrote = true;
-            }
-        }
-        if (!wrote)
-            out.element({}, leaf);
+        out.listElements(record.lists[slot], leaf);
     }
 
     const QString &original = name(m_layout.original);

@@ -470,7 +470,8 @@ void TestListModels::rowOperations_data()
         row("reserve delete first") << u"reserves"_s << false << 0 << 3 << u"b:2|c:3"_s;
         row("reserve delete middle") << u"reserves"_s << false << 1 << 3 << u"a:1|c:3"_s;
         row("reserve delete last") << u"reserves"_s << false << 2 << 3 << u"a:1|b:2"_s;
-        row("reserve delete only") << u"reserves"_s << false << 0 << 1 << u":0"_s;
+        // The only 予備 entry is emptied; its colour stays until the next check sets it.
+        row("reserve delete only") << u"reserves"_s << false << 0 << 1 << u":1"_s;
         row("reserve insert first") << u"reserves"_s << true << 0 << 2 << u":0|a:1|b:2"_s;
         row("reserve insert middle") << u"reserves"_s << true << 1 << 3 << u"a:1|:0|b:2|c:3"_s;
         row("reserve append") << u"reserves"_s << true << 2 << 2 << u"a:1|b:2|:0"_s;

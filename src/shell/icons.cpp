@@ -1,0 +1,21 @@
+#include "shell/icons.h"
+
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+// The pictures live in a resource of this static library, which the linker keeps only
+// when it is asked for by name.
+static bool loadIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+    return true;
+}
+
+QIcon shellIcon(ShellIcon which)
+{
+    [[maybe_unused]] static const bool loaded = loadIconResources();
+    static const QString kFiles[] = {u"application"_s, u"new"_s, u"edit"_s, u"inspect"_s, u"exit"_s};
+    static_assert(std::size(kFiles) == std::size_t(ShellIcon::Exit) + 1);
+    return QIcon(u":/icons/"_s + kFiles[int(which)] + u".svg"_s);
+}

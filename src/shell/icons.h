@@ -1,0 +1,16 @@
+#pragma once
+// The pictures drawn for the program: its own icon and those of the start window's
+// buttons. Each is a vector drawing, so it stays sharp at any size and display scale.
+
+#include <QIcon>
+
+enum class ShellIcon {
+    Application, ///< the program's window icon
+    New,         ///< 新規作成
+    Edit,        ///< 編集
+    Inspect,     ///< 検査
+    Exit,        ///< 終了
+};
+
+/// The picture as an icon for a window or a button.
+QIcon shellIcon(ShellIcon which);
