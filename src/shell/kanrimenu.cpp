@@ -9,8 +9,8 @@
 #include "controls/twips.h"
 #include "editor/shellmenukeys.h"
 #include "platform/files.h"
+#include "shell/icons.h"
 #include "shell/kanrimenueditors.h"
-#include "shell/kanrimenuicons.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -149,11 +149,11 @@ void frmKanriMenu::SetTreeView(int kind)
         TreeView1->removeAllNodes();
         const QList<MenuNode> nodes = menuNodes(kind);
         QTreeWidgetItem *root =
-            TreeView1->addNode(nullptr, nodes[0].key, nodes[0].text, menuImage(MenuImage::CD));
-        TreeView1->addNode(root, nodes[1].key, nodes[1].text, menuImage(MenuImage::XmlFile));
+            TreeView1->addNode(nullptr, nodes[0].key, nodes[0].text, shellIcon(ShellIcon::Disc));
+        TreeView1->addNode(root, nodes[1].key, nodes[1].text, shellIcon(ShellIcon::XmlFile));
         for (qsizetype i = 2; i < nodes.size(); ++i) {
             QTreeWidgetItem *folder =
-                TreeView1->addNode(root, nodes[i].key, nodes[i].text, menuImage(MenuImage::Closed));
+                TreeView1->addNode(root, nodes[i].key, nodes[i].text, shellIcon(ShellIcon::Folder));
             folder->setData(0, kSubfolderRole, nodes[i].subfolder);
             folder->setToolTip(0, nodes[i].subfolder);
         }
@@ -235,7 +235,7 @@ void frmKanriMenu::markOpenNode(QTreeWidgetItem *node, bool open)
     node->setForeground(0, open ? controls::colorValue(controls::kWindowColor) : QColor(Qt::black));
     node->setBackground(0, open ? controls::colorValue(0xFF0000) : QColor(Qt::white));
     if (positionOf(node) >= kFirstFolderPosition)
-        node->setIcon(0, menuImage(open ? MenuImage::Open : MenuImage::Closed));
+        node->setIcon(0, shellIcon(open ? ShellIcon::FolderOpen : ShellIcon::Folder));
 }
 
 void frmKanriMenu::mGamenOpen(int index, const QString &key)

@@ -1,9 +1,9 @@
 #include "common/confirmdiscard.h"
 #include "common/globals.h"
 #include "controls/foldertree.h"
+#include "shell/icons.h"
 #include "shell/kanrimenu.h"
 #include "shell/kanrimenueditors.h"
-#include "shell/kanrimenuicons.h"
 #include "shell/quietmenu.h"
 #include "support/boxes.h"
 #include "support/scratch.h"
@@ -109,11 +109,11 @@ struct Frame {
         return open;
     }
     /// The node shows the picture, drawn sharp for a display at 200 %.
-    bool shows(const QString &key, MenuImage image) const
+    bool shows(const QString &key, ShellIcon image) const
     {
         const QImage shown = node(key)->icon(0).pixmap(QSize(32, 32), 2.0).toImage();
         return shown.size() == QSize(64, 64) &&
-               shown == menuImage(image).pixmap(QSize(32, 32), 2.0).toImage();
+               shown == shellIcon(image).pixmap(QSize(32, 32), 2.0).toImage();
     }
     bool highlighted(const QString &key) const
     {
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(g_strMenuKey, u"a1"_s);
         QCOMPARE(frame.menu->menuTag(), u"a1"_s);
         QVERIFY(frame.highlighted(u"a1"_s));
-        QVERIFY(frame.shows(u"a1"_s, MenuImage::XmlFile));
+        QVERIFY(frame.shows(u"a1"_s, ShellIcon::XmlFile));
 
         frame.click(u"a1"_s); // again: nothing
         QCOMPARE(FakeEditor::made.size(), 1);
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(frame.tree->currentItem(), frame.node(u"a1"_s));
         QCOMPARE(g_strMenuKey, u"a1"_s);
         QVERIFY(!frame.highlighted(u"d1"_s));
-        QVERIFY(frame.shows(u"d1"_s, MenuImage::Closed));
+        QVERIFY(frame.shows(u"d1"_s, ShellIcon::Folder));
 
         frame.click(u"d1"_s); // agreed
         QCOMPARE(Frame::openEditors(), QList{EditorForm::frmDraw});
@@ -297,9 +297,9 @@ private slots:
         QVERIFY(frame.highlighted(u"d1"_s) && !frame.highlighted(u"a1"_s));
         QCOMPARE(frame.node(u"d1"_s)->background(0).color(), QColor(0, 0, 255));
         QCOMPARE(frame.node(u"a1"_s)->background(0).color(), QColor(Qt::white));
-        QVERIFY(frame.shows(u"d1"_s, MenuImage::Open));
+        QVERIFY(frame.shows(u"d1"_s, ShellIcon::FolderOpen));
         frame.click(u"c1"_s);
-        QVERIFY(frame.shows(u"d1"_s, MenuImage::Closed) && frame.shows(u"c1"_s, MenuImage::Open));
+        QVERIFY(frame.shows(u"d1"_s, ShellIcon::Folder) && frame.shows(u"c1"_s, ShellIcon::FolderOpen));
 
         frame.click(u"rt"_s); // the root opens nothing
         QCOMPARE(FakeEditor::made.size(), 3);
