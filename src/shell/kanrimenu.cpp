@@ -9,6 +9,7 @@
 #include "controls/twips.h"
 #include "editor/shellmenukeys.h"
 #include "platform/files.h"
+#include "shell/icons.h"
 #include "shell/kanrimenueditors.h"
 
 #include <QEvent>
@@ -58,23 +59,6 @@ QList<MenuNode> menuNodes(int kind)
 constexpr int kSubfolderRole = Qt::UserRole + 1;
 constexpr int kFirstFolderPosition = 3;
 constexpr int kIconSide = 32;
-
-enum class NodeImage { CD, XmlFile, Closed, Open };
-
-QIcon nodeIcon(const QStyle &style, NodeImage image)
-{
-    switch (image) {
-    case NodeImage::CD:
-        return style.standardIcon(QStyle::SP_DriveCDIcon);
-    case NodeImage::XmlFile:
-        return style.standardIcon(QStyle::SP_FileIcon);
-    case NodeImage::Closed:
-        return style.standardIcon(QStyle::SP_DirClosedIcon);
-    case NodeImage::Open:
-        return style.standardIcon(QStyle::SP_DirOpenIcon);
-    }
-    return {};
-}
 
 /// The 1-based position of a node in the tree: the root 1, its children from 2.
 int positionOf(QTreeWidgetItem *node)
@@ -165,11 +149,11 @@ void frmKanriMenu::SetTreeView(int kind)
         TreeView1->removeAllNodes();
         const QList<MenuNode> nodes = menuNodes(kind);
         QTreeWidgetItem *root =
-            TreeView1->addNode(nullptr, nodes[0].key, nodes[0].text, nodeIcon(*style(), NodeImage::CD));
-        TreeView1->addNode(root, nodes[1].key, nodes[1].text, nodeIcon(*style(), NodeImage::XmlFile));
+            TreeView1->addNode(nullptr, nodes[0].key, nodes[0].text, shellIcon(ShellIcon::Disc));
+        TreeView1->addNode(root, nodes[1].key, nodes[1].text, shellIcon(ShellIcon::XmlFile));
         for (qsizetype i = 2; i < nodes.size(); ++i) {
             QTreeWidgetItem *folder =
-                TreeView1->addNode(root, nodes[i].key, nodes[i].text, nodeIcon(*style(), NodeImage::Closed));
+                TreeView1->addNode(root, nodes[i].key, nodes[i].text, shellIcon(ShellIcon::Folder));
             folder->setData(0, kSubfolderRole, nodes[i].subfolder);
             folder->setToolTip(0, nodes[i].subfolder);
         }
@@ -251,7 +235,7 @@ void frmKanriMenu::markOpenNode(QTreeWidgetItem *node, bool open)
     node->setForeground(0, open ? controls::colorValue(controls::kWindowColor) : QColor(Qt::black));
     node->setBackground(0, open ? controls::colorValue(0xFF0000) : QColor(Qt::white));
     if (positionOf(node) >= kFirstFolderPosition)
-        node->setIcon(0, nodeIcon(*style(), open ? NodeImage::Open : NodeImage::Closed));
+        node->setIcon(0, shellIcon(open ? ShellIcon::FolderOpen : ShellIcon::Folder));
 }
 
 void frmKanriMenu::mGamenOpen(int index, const QString &key)
