@@ -131,7 +131,12 @@ frmKanriMenu::frmKanriMenu(QWidget *parent)
     });
 }
 
-frmKanriMenu::~frmKanriMenu() = default;
+frmKanriMenu::~frmKanriMenu()
+{
+    // The editors go first, while the shell they were given still stands.
+    for (const QPointer<QWidget> &editor : std::as_const(m_editors))
+        delete editor.data();
+}
 
 void frmKanriMenu::setEditorArea(QWidget *area)
 {
@@ -259,7 +264,8 @@ void frmKanriMenu::mGamenOpen(int index, const QString &key)
 
 void frmKanriMenu::showEditor(QWidget *editor)
 {
-    m_editor = editor;
+    m_editors.removeAll(nullptr);
+    m_editors.append(editor);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     if (m_editorArea) {
         if (!m_editorArea->layout()) {
@@ -275,9 +281,10 @@ void frmKanriMenu::showEditor(QWidget *editor)
 
 bool frmKanriMenu::closeEditor()
 {
-    if (m_editor && !m_editor->isHidden())
-        m_editor->close();
-    return !m_editor || m_editor->isHidden();
+    QWidget *open = m_editors.isEmpty() ? nullptr : m_editors.last().data();
+    if (open && !open->isHidden())
+        open->close();
+    return !open || open->isHidden();
 }
 
 QSize frmKanriMenu::sizeHint() const

@@ -40,6 +40,7 @@ public:
     {
         made.append(this);
     }
+    ~FakeEditor() override { lastWords = m_shell.menu().menuTag(); }
 
     /// What a delete command does: it has the menu make it again, then goes on.
     void deleteOwnFiles()
@@ -52,6 +53,7 @@ public:
 
     const EditorForm form;
     static inline QList<QPointer<FakeEditor>> made;
+    static inline QString lastWords; ///< what the last editor to go read of its shell
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -385,6 +387,18 @@ private slots:
         QCOMPARE(Frame::openEditors(), QList{EditorForm::frmGyomu});
         QVERIFY(frame.menu->closeEditor());
         QVERIFY(Frame::openEditors().isEmpty());
+        QVERIFY(boxes.verify());
+    }
+
+    void editorsGoWhileTheirShellStands()
+    {
+        ExpectBoxes boxes;
+        {
+            Frame frame(kDesignServices); // the menu goes before the area
+            showActive(frame.window);
+            frame.click(u"a1"_s);
+        }
+        QCOMPARE(FakeEditor::lastWords, u"a1"_s);
         QVERIFY(boxes.verify());
     }
 
