@@ -1,5 +1,6 @@
 #include "shell/kanrimenu.h"
 
+#include "common/deliverytables.h"
 #include "common/globals.h"
 #include "construction_docs/filekinds.h"
 #include "controls/colorvalue.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+/// The entry of DRAWINGF in the construction folder table.
+constexpr int kAsBuiltFolderEntry = 14;
+
 /// One node of the menu: the root, the index file or a delivery folder.
 struct MenuNode {
     QString key;
@@ -33,25 +37,27 @@ struct MenuNode {
 QList<MenuNode> menuNodes(int kind)
 {
     const auto key = [](QStringView k) { return k.toString(); };
+    const QString index = indexPlace(kind).xmlFile();
     if (kind == kDesignServices) {
+        const QStringList folders = designFolders(); // REPORT, its ORG, DRAWING, its ORG
         return {
             {key(menukeys::kRoot), QStringLiteral("電子媒体（建築設計業務等）"), {}},
-            {key(menukeys::kIndex), QStringLiteral("INDEX_D.XML(業務管理ファイル)"), {}},
-            {key(menukeys::kDesignDrawing), QStringLiteral("図面フォルダ"), QStringLiteral("DRAWING")},
-            {key(menukeys::kDesignReport), QStringLiteral("資料フォルダ"), QStringLiteral("REPORT")},
+            {key(menukeys::kIndex), index + QStringLiteral("(業務管理ファイル)"), {}},
+            {key(menukeys::kDesignDrawing), QStringLiteral("図面フォルダ"), folders[2]},
+            {key(menukeys::kDesignReport), QStringLiteral("資料フォルダ"), folders[0]},
         };
     }
+    const QStringList folders = constFolders();
     QList<MenuNode> nodes = {
         {key(menukeys::kRoot), QStringLiteral("電子媒体（営繕工事)"), {}},
-        {key(menukeys::kIndex), QStringLiteral("INDEX_C.XML(工事管理ファイル)"), {}},
-        {key(menukeys::kAsBuiltDrawing), QStringLiteral("完成図フォルダ"), QStringLiteral("DRAWINGF")},
+        {key(menukeys::kIndex), index + QStringLiteral("(工事管理ファイル)"), {}},
+        {key(menukeys::kAsBuiltDrawing), QStringLiteral("完成図フォルダ"), folders[kAsBuiltFolderEntry]},
     };
     // The maintenance documents stand first, after the as-built drawings.
     for (int doc : {kMaint, kPlan, kSchedule, kMeet, kMaterial, kProcess, kInspect, kSalvage, kOthrs}) {
-        const FileKindDef &def = fileKindDef(doc);
         nodes.append({key(menukeys::kConstDocKeys[doc]),
-                      QString::fromUtf16(def.category) + QStringLiteral("フォルダ"),
-                      QString::fromUtf16(def.folderName)});
+                      QString::fromUtf16(fileKindDef(doc).category) + QStringLiteral("フォルダ"),
+                      folders[constFolderIndex(doc)]});
     }
     return nodes;
 }
