@@ -127,6 +127,10 @@ void clsDirList::Refresh()
 
 bool clsDirList::eventFilter(QObject *watched, QEvent *event)
 {
+    // The type first: while the tree is being destroyed it still sends events, and m_tree
+    // must not be read as a tree then.
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress)
+        return false;
     if (watched != m_tree)
         return false;
     if (event->type() == QEvent::FocusIn) {

@@ -34,18 +34,22 @@ controls::Label *nameLabel(const CounterRow &row, QWidget *parent)
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     label->setAutoFillBackground(true);
-    label->setMargin(label->fontMetrics().height() / 4);
+    label->setMargin(label->fontMetrics().height() / 3);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 controls::Label *countLabel(QWidget *parent)
 {
+    // Shown as a box holding a value: the base colour inside a sunken frame.
     auto *label = new controls::Label(QString(), parent);
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setBackgroundRole(QPalette::Base);
+    label->setAutoFillBackground(true);
+    label->setMargin(label->fontMetrics().height() / 6);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 

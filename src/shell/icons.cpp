@@ -15,7 +15,8 @@ static bool loadIconResources()
 QIcon shellIcon(ShellIcon which)
 {
     [[maybe_unused]] static const bool loaded = loadIconResources();
-    static const QString kFiles[] = {u"application"_s, u"new"_s, u"edit"_s, u"inspect"_s, u"exit"_s};
-    static_assert(std::size(kFiles) == std::size_t(ShellIcon::Exit) + 1);
+    static const QString kFiles[] = {u"application"_s, u"new"_s,     u"edit"_s,   u"inspect"_s,   u"exit"_s,
+                                     u"disc"_s,        u"xmlfile"_s, u"folder"_s, u"folderopen"_s};
+    static_assert(std::size(kFiles) == std::size_t(ShellIcon::FolderOpen) + 1);
     return QIcon(u":/icons/"_s + kFiles[int(which)] + u".svg"_s);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures drawn for the program: its own icon and those of the start window's
-// buttons. Each is a vector drawing, so it stays sharp at any size and display scale.
+// The pictures drawn for the program: its own icon, those of the start window's buttons
+// and those of the menu tree. Each is a vector drawing, so it stays sharp at any size and
+// display scale.
 
 #include <QIcon>
 
@@ -10,6 +11,10 @@ enum class ShellIcon {
     Edit,        ///< 編集
     Inspect,     ///< 検査
     Exit,        ///< 終了
+    Disc,        ///< the menu's root, the deliverable
+    XmlFile,     ///< the menu's index file
+    Folder,      ///< a folder of the menu
+    FolderOpen,  ///< the folder whose editor is open
 };
 
 /// The picture as an icon for a window or a button.

@@ -1,5 +1,6 @@
 #include "shell/kanrimenu.h"
 
+#include "common/deliverytables.h"
 #include "common/globals.h"
 #include "construction_docs/filekinds.h"
 #include "controls/colorvalue.h"
@@ -9,6 +10,7 @@
 #include "controls/twips.h"
 #include "editor/shellmenukeys.h"
 #include "platform/files.h"
+#include "shell/icons.h"
 #include "shell/kanrimenueditors.h"
 
 #include <QEvent>
@@ -21,6 +23,9 @@
 
 namespace {
 
+/// The entry of DRAWINGF in the construction folder table.
+constexpr int kAsBuiltFolderEntry = 14;
+
 /// One node of the menu: the root, the index file or a delivery folder.
 struct MenuNode {
     QString key;
@@ -32,25 +37,27 @@ struct MenuNode {
 QList<MenuNode> menuNodes(int kind)
 {
     const auto key = [](QStringView k) { return k.toString(); };
+    const QString index = indexPlace(kind).xmlFile();
     if (kind == kDesignServices) {
+        const QStringList folders = designFolders(); // REPORT, its ORG, DRAWING, its ORG
         return {
             {key(menukeys::kRoot), QStringLiteral("電子媒体（建築設計業務等）"), {}},
-            {key(menukeys::kIndex), QStringLiteral("INDEX_D.XML(業務管理ファイル)"), {}},
-            {key(menukeys::kDesignDrawing), QStringLiteral("図面フォルダ"), QStringLiteral("DRAWING")},
-            {key(menukeys::kDesignReport), QStringLiteral("資料フォルダ"), QStringLiteral("REPORT")},
+            {key(menukeys::kIndex), index + QStringLiteral("(業務管理ファイル)"), {}},
+            {key(menukeys::kDesignDrawing), QStringLiteral("図面フォルダ"), folders[2]},
+            {key(menukeys::kDesignReport), QStringLiteral("資料フォルダ"), folders[0]},
         };
     }
+    const QStringList folders = constFolders();
     QList<MenuNode> nodes = {
         {key(menukeys::kRoot), QStringLiteral("電子媒体（営繕工事)"), {}},
-        {key(menukeys::kIndex), QStringLiteral("INDEX_C.XML(工事管理ファイル)"), {}},
-        {key(menukeys::kAsBuiltDrawing), QStringLiteral("完成図フォルダ"), QStringLiteral("DRAWINGF")},
+        {key(menukeys::kIndex), index + QStringLiteral("(工事管理ファイル)"), {}},
+        {key(menukeys::kAsBuiltDrawing), QStringLiteral("完成図フォルダ"), folders[kAsBuiltFolderEntry]},
     };
     // The maintenance documents stand first, after the as-built drawings.
     for (int doc : {kMaint, kPlan, kSchedule, kMeet, kMaterial, kProcess, kInspect, kSalvage, kOthrs}) {
-        const FileKindDef &def = fileKindDef(doc);
         nodes.append({key(menukeys::kConstDocKeys[doc]),
-                      QString::fromUtf16(def.category) + QStringLiteral("フォルダ"),
-                      QString::fromUtf16(def.folderName)});
+                      QString::fromUtf16(fileKindDef(doc).category) + QStringLiteral("フォルダ"),
+                      folders[constFolderIndex(doc)]});
     }
     return nodes;
 }
@@ -58,23 +65,6 @@ QList<MenuNode> menuNodes(int kind)
 constexpr int kSubfolderRole = Qt::UserRole + 1;
 constexpr int kFirstFolderPosition = 3;
 constexpr int kIconSide = 32;
-
-enum class NodeImage { CD, XmlFile, Closed, Open };
-
-QIcon nodeIcon(const QStyle &style, NodeImage image)
-{
-    switch (image) {
-    case NodeImage::CD:
-        return style.standardIcon(QStyle::SP_DriveCDIcon);
-    case NodeImage::XmlFile:
-        return style.standardIcon(QStyle::SP_FileIcon);
-    case NodeImage::Closed:
-        return style.standardIcon(QStyle::SP_DirClosedIcon);
-    case NodeImage::Open:
-        return style.standardIcon(QStyle::SP_DirOpenIcon);
-    }
-    return {};
-}
 
 /// The 1-based position of a node in the tree: the root 1, its children from 2.
 int positionOf(QTreeWidgetItem *node)
@@ -147,7 +137,12 @@ frmKanriMenu::frmKanriMenu(QWidget *parent)
     });
 }
 
-frmKanriMenu::~frmKanriMenu() = default;
+frmKanriMenu::~frmKanriMenu()
+{
+    // The editors go first, while the shell they were given still stands.
+    for (const QPointer<QWidget> &editor : std::as_const(m_editors))
+        delete editor.data();
+}
 
 void frmKanriMenu::setEditorArea(QWidget *area)
 {
@@ -165,11 +160,11 @@ void frmKanriMenu::SetTreeView(int kind)
         TreeView1->removeAllNodes();
         const QList<MenuNode> nodes = menuNodes(kind);
         QTreeWidgetItem *root =
-            TreeView1->addNode(nullptr, nodes[0].key, nodes[0].text, nodeIcon(*style(), NodeImage::CD));
-        TreeView1->addNode(root, nodes[1].key, nodes[1].text, nodeIcon(*style(), NodeImage::XmlFile));
+            TreeView1->addNode(nullptr, nodes[0].key, nodes[0].text, shellIcon(ShellIcon::Disc));
+        TreeView1->addNode(root, nodes[1].key, nodes[1].text, shellIcon(ShellIcon::XmlFile));
         for (qsizetype i = 2; i < nodes.size(); ++i) {
             QTreeWidgetItem *folder =
-                TreeView1->addNode(root, nodes[i].key, nodes[i].text, nodeIcon(*style(), NodeImage::Closed));
+                TreeView1->addNode(root, nodes[i].key, nodes[i].text, shellIcon(ShellIcon::Folder));
             folder->setData(0, kSubfolderRole, nodes[i].subfolder);
             folder->setToolTip(0, nodes[i].subfolder);
         }
@@ -251,7 +246,7 @@ void frmKanriMenu::markOpenNode(QTreeWidgetItem *node, bool open)
     node->setForeground(0, open ? controls::colorValue(controls::kWindowColor) : QColor(Qt::black));
     node->setBackground(0, open ? controls::colorValue(0xFF0000) : QColor(Qt::white));
     if (positionOf(node) >= kFirstFolderPosition)
-        node->setIcon(0, nodeIcon(*style(), open ? NodeImage::Open : NodeImage::Closed));
+        node->setIcon(0, shellIcon(open ? ShellIcon::FolderOpen : ShellIcon::Folder));
 }
 
 void frmKanriMenu::mGamenOpen(int index, const QString &key)
@@ -275,7 +270,8 @@ void frmKanriMenu::mGamenOpen(int index, const QString &key)
 
 void frmKanriMenu::showEditor(QWidget *editor)
 {
-    m_editor = editor;
+    m_editors.removeAll(nullptr);
+    m_editors.append(editor);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     if (m_editorArea) {
         if (!m_editorArea->layout()) {
@@ -291,9 +287,10 @@ void frmKanriMenu::showEditor(QWidget *editor)
 
 bool frmKanriMenu::closeEditor()
 {
-    if (m_editor && !m_editor->isHidden())
-        m_editor->close();
-    return !m_editor || m_editor->isHidden();
+    QWidget *open = m_editors.isEmpty() ? nullptr : m_editors.last().data();
+    if (open && !open->isHidden())
+        open->close();
+    return !open || open->isHidden();
 }
 
 QSize frmKanriMenu::sizeHint() const

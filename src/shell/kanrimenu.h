@@ -64,7 +64,7 @@ private:
     QPushButton *cmdBack;
     EditorShell m_shell;
     QPointer<QWidget> m_editorArea;
-    QPointer<QWidget> m_editor; ///< the editor opened last, hidden once it closed
+    QList<QPointer<QWidget>> m_editors; ///< those made, the last the one open unless hidden
 
     int m_nCancel = 0;  ///< the answer of the editor last asked to close: 1 refused
     int m_nOpened = 0;  ///< 1 once mGamenOpen has run: from then on it closes the open editor first

@@ -19,6 +19,10 @@ private slots:
         QTest::newRow("edit") << ShellIcon::Edit;
         QTest::newRow("inspect") << ShellIcon::Inspect;
         QTest::newRow("exit") << ShellIcon::Exit;
+        QTest::newRow("disc") << ShellIcon::Disc;
+        QTest::newRow("xml file") << ShellIcon::XmlFile;
+        QTest::newRow("folder") << ShellIcon::Folder;
+        QTest::newRow("open folder") << ShellIcon::FolderOpen;
     }
     void drawnAtEverySize()
     {

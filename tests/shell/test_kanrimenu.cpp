@@ -1,6 +1,7 @@
 #include "common/confirmdiscard.h"
 #include "common/globals.h"
 #include "controls/foldertree.h"
+#include "shell/icons.h"
 #include "shell/kanrimenu.h"
 #include "shell/kanrimenueditors.h"
 #include "shell/quietmenu.h"
@@ -39,6 +40,7 @@ public:
     {
         made.append(this);
     }
+    ~FakeEditor() override { lastWords = m_shell.menu().menuTag(); }
 
     /// What a delete command does: it has the menu make it again, then goes on.
     void deleteOwnFiles()
@@ -51,6 +53,7 @@ public:
 
     const EditorForm form;
     static inline QList<QPointer<FakeEditor>> made;
+    static inline QString lastWords; ///< what the last editor to go read of its shell
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -107,6 +110,13 @@ struct Frame {
         }
         return open;
     }
+    /// The node shows the picture, drawn sharp for a display at 200 %.
+    bool shows(const QString &key, ShellIcon image) const
+    {
+        const QImage shown = node(key)->icon(0).pixmap(QSize(32, 32), 2.0).toImage();
+        return shown.size() == QSize(64, 64) &&
+               shown == shellIcon(image).pixmap(QSize(32, 32), 2.0).toImage();
+    }
     bool highlighted(const QString &key) const
     {
         return node(key)->background(0).color() == QColor(0, 0, 255);
@@ -117,6 +127,20 @@ struct Frame {
     QWidget *area;
     controls::FolderTree *tree;
 };
+
+/// The tooltip that the widget shows for a pointer resting at the point ("" for none); the
+/// tip is gone again afterwards.
+QString tooltipAt(QWidget *widget, const QPoint &at)
+{
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel"))
+            window->hide(); // at once: hideText() leaves it up for a moment
+    }
+    return text;
+}
 
 QStringList texts(const QTreeWidget &tree, QStringList *keys = nullptr, QStringList *bold = nullptr)
 {
@@ -236,12 +260,9 @@ private slots:
             for (int y = 2; y < viewport->height(); y += 7) {
                 const QPoint at(viewport->width() / 2, y);
                 QTreeWidgetItem *under = frame.tree->itemAt(at);
-                QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
-                QApplication::sendEvent(viewport, &help);
                 const QString want = under ? folderOf.value(under->text(0)) : QString();
-                QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), want);
+                QCOMPARE(tooltipAt(viewport, at), want);
                 shown += !want.isEmpty();
-                QToolTip::hideText();
             }
             QVERIFY(shown > 0);
         }
@@ -251,7 +272,7 @@ private slots:
     {
         Frame frame(kDesignServices);
         showActive(frame.window);
-        ExpectBoxes boxes{kDiscardNo, kDiscardYes};
+        ExpectBoxes boxes{kDiscardNo, kDiscardYes, kDiscardYes};
 
         frame.click(u"a1"_s); // the first click asks nothing
         QCOMPARE(Frame::openEditors(), QList{EditorForm::frmGyomu});
@@ -259,6 +280,7 @@ private slots:
         QCOMPARE(g_strMenuKey, u"a1"_s);
         QCOMPARE(frame.menu->menuTag(), u"a1"_s);
         QVERIFY(frame.highlighted(u"a1"_s));
+        QVERIFY(frame.shows(u"a1"_s, ShellIcon::XmlFile));
 
         frame.click(u"a1"_s); // again: nothing
         QCOMPARE(FakeEditor::made.size(), 1);
@@ -268,6 +290,7 @@ private slots:
         QCOMPARE(frame.tree->currentItem(), frame.node(u"a1"_s));
         QCOMPARE(g_strMenuKey, u"a1"_s);
         QVERIFY(!frame.highlighted(u"d1"_s));
+        QVERIFY(frame.shows(u"d1"_s, ShellIcon::Folder));
 
         frame.click(u"d1"_s); // agreed
         QCOMPARE(Frame::openEditors(), QList{EditorForm::frmDraw});
@@ -276,9 +299,12 @@ private slots:
         QVERIFY(frame.highlighted(u"d1"_s) && !frame.highlighted(u"a1"_s));
         QCOMPARE(frame.node(u"d1"_s)->background(0).color(), QColor(0, 0, 255));
         QCOMPARE(frame.node(u"a1"_s)->background(0).color(), QColor(Qt::white));
+        QVERIFY(frame.shows(u"d1"_s, ShellIcon::FolderOpen));
+        frame.click(u"c1"_s);
+        QVERIFY(frame.shows(u"d1"_s, ShellIcon::Folder) && frame.shows(u"c1"_s, ShellIcon::FolderOpen));
 
         frame.click(u"rt"_s); // the root opens nothing
-        QCOMPARE(FakeEditor::made.size(), 2);
+        QCOMPARE(FakeEditor::made.size(), 3);
         QVERIFY(boxes.verify());
     }
 
@@ -361,6 +387,18 @@ private slots:
         QCOMPARE(Frame::openEditors(), QList{EditorForm::frmGyomu});
         QVERIFY(frame.menu->closeEditor());
         QVERIFY(Frame::openEditors().isEmpty());
+        QVERIFY(boxes.verify());
+    }
+
+    void editorsGoWhileTheirShellStands()
+    {
+        ExpectBoxes boxes;
+        {
+            Frame frame(kDesignServices); // the menu goes before the area
+            showActive(frame.window);
+            frame.click(u"a1"_s);
+        }
+        QCOMPARE(FakeEditor::lastWords, u"a1"_s);
         QVERIFY(boxes.verify());
     }
 
