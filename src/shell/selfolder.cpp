@@ -92,11 +92,7 @@ frmSelFolder::frmSelFolder(QWidget *parent)
     controls::trapErrors(QStringLiteral("エラー:frmSelFolder/Form_Load"), [this] { Form_Load(); });
 }
 
-frmSelFolder::~frmSelFolder()
-{
-    // The folder list watches the tree's events: it lets go of the tree before the tree goes.
-    m_clsDir->setTreeView(nullptr);
-}
+frmSelFolder::~frmSelFolder() = default;
 
 QString frmSelFolder::selectedFolder() const
 {
