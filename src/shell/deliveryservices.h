@@ -27,7 +27,8 @@ public:
     /// strPath (the root): mKind 0 the index file, 1 the document file (for construction
     /// works the kind in g_nConstDocKind), 2 the drawing file. A file of that name is
     /// replaced; its folder must exist. False when nothing was written (after the writer's
-    /// save-failure message) and for a code it does not know.
+    /// save-failure message) and for a code it does not know; a document kind outside 0 to 8
+    /// throws the subscript error.
     bool fncCreateXML(const QString &strPath, int mKind) override;
     /// Copies a file over the target; false on any failure, without a message.
     bool fncCopyFile(const QString &strSrcFile, const QString &strDestFile) override;

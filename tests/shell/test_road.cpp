@@ -154,6 +154,7 @@ private slots:
     void foreignDtdNames();
     void unreadableSubfolder();
     void readOnlyRoot();
+    void missingProgramDtdIsSilent();
     void brokenIndexFile();
     void missingSettingsFile();
     void settingsFileGoneDuringTheRoad();
@@ -582,6 +583,23 @@ void TestRoad::readOnlyRoot()
     QVERIFY(start->mainFrame() && start->mainFrame()->isVisible());
     QCOMPARE(fileContent(root + u"INDEX_D.XML"_s), content);
     QVERIFY(start->mainFrame()->close());
+}
+
+void TestRoad::missingProgramDtdIsSilent()
+{
+    QVERIFY(QFile::remove(m_program->folder + u"/DTD/IDXC_B02.DTD"_s));
+    const auto start = startAt(m_program->deliverables);
+    QVERIFY(start);
+    ModalScript script;
+    makeNewFolder(script, u"NODTD"_s);
+    chooseKind(script, 1);
+    ExpectBoxes boxes;
+    script.run([&] { start->startButton(0)->click(); });
+    QVERIFY(script.verify());
+    QVERIFY(boxes.verify());
+    QVERIFY(start->mainFrame());
+    QCOMPARE(QDir(m_program->deliverables + u"NODTD"_s).entryList(QDir::Files),
+             QStringList{u"INDEX_C.XML"_s});
 }
 
 void TestRoad::brokenIndexFile()
