@@ -20,7 +20,7 @@ struct CounterRow {
 
 const CounterRow kCounterRows[] = {
     {u"必須項目未記入", faultcolors::kRequired, &ErrorCount::required},
-    {u"禁止文字の使用", faultcolors::kCharacter, &ErrorCount::character},
+    {u"禁止文字の使用", faultcolors::kCharacterLabel, &ErrorCount::character},
     {u"データ長エラー", faultcolors::kLength, &ErrorCount::length},
     {u"ファイル未検出", faultcolors::kFileMissing, &ErrorCount::file},
 };

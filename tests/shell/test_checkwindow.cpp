@@ -53,7 +53,7 @@ private slots:
     {
         frmCheck window;
         const QList<QPair<QString, QColor>> rows = {{u"必須項目未記入"_s, QColor(255, 0, 0)},
-                                                    {u"禁止文字の使用"_s, QColor(255, 102, 0)},
+                                                    {u"禁止文字の使用"_s, QColor(255, 128, 0)},
                                                     {u"データ長エラー"_s, QColor(255, 0, 255)},
                                                     {u"ファイル未検出"_s, QColor(0, 0, 255)}};
         for (int i = 0; i < rows.size(); ++i) {
