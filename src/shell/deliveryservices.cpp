@@ -94,11 +94,12 @@ void DeliveryServices::makeFolderInRoot(const QString &folder) const
 
 bool DeliveryServices::fncCreateXML(const QString &strPath, int mKind)
 {
+    // A code or kind without a file writes nothing, and that is no failure.
     if (m_pressedButton != kDesignServices && m_pressedButton != kConstructionWorks)
-        return false;
+        return true;
     const DeliveryPlace *place = placeOfCode(m_pressedButton, mKind);
     if (!place)
-        return false;
+        return true;
     const QString path = place->xmlPath(strPath);
     if (leadsOutOfRoot(path)) {
         showSaveFailure(
@@ -121,15 +122,16 @@ bool DeliveryServices::fncCopyFile(const QString &strSrcFile, const QString &str
 
 bool DeliveryServices::fncCopyDTDFile(const QString &strDir, const QString &strKind)
 {
+    // A folder without a DTD of its own needs no copy.
     const DeliveryPlace *place = placeOfFolder(strKind);
-    return place && fncCopyFile(dtdFolder() + place->dtdFile(), place->dtdPath(strDir));
+    return !place || fncCopyFile(dtdFolder() + place->dtdFile(), place->dtdPath(strDir));
 }
 
 bool DeliveryServices::fncChkDTDFile(const QString &strDir, const QString &strKind)
 {
     return controls::quietly(false, [&] {
         const DeliveryPlace *place = placeOfFolder(strKind);
-        return place && bothExist(*place, strDir);
+        return !place || bothExist(*place, strDir);
     });
 }
 

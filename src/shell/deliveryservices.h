@@ -26,17 +26,17 @@ public:
     /// Writes a management file without records for the current delivery kind below
     /// strPath (the root): mKind 0 the index file, 1 the document file (for construction
     /// works the kind in g_nConstDocKind), 2 the drawing file. A file of that name is
-    /// replaced; its folder must exist. False when nothing was written (after the writer's
-    /// save-failure message) and for a code it does not know; a document kind outside 0 to 8
-    /// throws the subscript error.
+    /// replaced; its folder must exist. False when the write failed (after the writer's
+    /// save-failure message); a code without a file writes nothing and gives true; a
+    /// document kind outside 0 to 8 throws the subscript error.
     bool fncCreateXML(const QString &strPath, int mKind) override;
     /// Copies a file over the target; false on any failure, without a message.
     bool fncCopyFile(const QString &strSrcFile, const QString &strDestFile) override;
     /// Copies the DTD of the subfolder strKind (REPORT ... DRAWINGF, case included) from the
-    /// program's DTD folder into strDir + strKind; false on any failure and for another name.
+    /// program's DTD folder into strDir + strKind; false on any failure, true for another name.
     bool fncCopyDTDFile(const QString &strDir, const QString &strKind) override;
     /// True when the management file and the DTD of the subfolder strKind both lie in
-    /// strDir + strKind; false otherwise, for another name and on any failure.
+    /// strDir + strKind, and for another name; false otherwise and on any failure.
     bool fncChkDTDFile(const QString &strDir, const QString &strKind) override;
     /// True when the management file of the code (0 index, 1 document, 2 drawing) and its DTD
     /// both lie below g_strRootFolder; always false for 1 in construction works.

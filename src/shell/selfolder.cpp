@@ -130,9 +130,11 @@ void frmSelFolder::Form_Load()
 QString frmSelFolder::firstUnknownDtd(const QString &folder)
 {
     const QStringList &known = knownDtdNames();
-    const QStringList files = sortedNames(platform::listFolder(folder, platform::ListFilter::Files));
-    for (const QString &name : files) {
-        if (name.endsWith(QStringLiteral(".DTD"), Qt::CaseInsensitive) && !known.contains(name))
+    // Every name that is no folder is judged, links included: judging a name follows nothing.
+    const QStringList entries = sortedNames(platform::listFolder(folder, platform::ListFilter::All));
+    for (const QString &name : entries) {
+        if (name.endsWith(QStringLiteral(".DTD"), Qt::CaseInsensitive) && !known.contains(name) &&
+            !platform::isFolder(platform::joinPath(folder, name)))
             return name;
     }
     const QStringList folders = sortedNames(platform::listFolder(folder, platform::ListFilter::Folders));

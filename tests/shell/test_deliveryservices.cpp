@@ -58,7 +58,7 @@ private slots:
     void tablesAgreeWithTheDocumentKinds();
     void createsEmptyFiles_data();
     void createsEmptyFiles();
-    void createFailsWhenNothingIsWritten();
+    void createFailsWhenTheWriteFails();
     void writesNothingThroughALinkOutOfTheRoot();
     void testsFilesAndDtds();
     void copiesDtds();
@@ -176,7 +176,7 @@ void TestDeliveryServices::createsEmptyFiles()
     QVERIFY2(passesDtd(path(file), &report), qPrintable(report));
 }
 
-void TestDeliveryServices::createFailsWhenNothingIsWritten()
+void TestDeliveryServices::createFailsWhenTheWriteFails()
 {
     ExpectBoxes boxes{
         {kSaveFailure + path(u"REPORT/REPORT.XML"_s) + u"\nパスが見つかりません。( 76)"_s, controls::AnswerOk,
@@ -188,9 +188,10 @@ void TestDeliveryServices::createFailsWhenNothingIsWritten()
     QVERIFY(!m_services.fncCreateXML(m_root, 1));
     QVERIFY(QDir().mkpath(path(u"INDEX_D.XML"_s)));
     QVERIFY(!m_services.fncCreateXML(m_root, 0));
-    QVERIFY(!m_services.fncCreateXML(m_root, 3));
+    // A code or a kind without a file writes nothing and is no failure.
+    QVERIFY(m_services.fncCreateXML(m_root, 3));
     m_services.setPressedButton(2);
-    QVERIFY(!m_services.fncCreateXML(m_root, 0));
+    QVERIFY(m_services.fncCreateXML(m_root, 0));
     QVERIFY(boxes.verify());
     QCOMPARE(entriesOf(m_root), QStringList{u"INDEX_D.XML"_s});
 }
@@ -241,9 +242,10 @@ void TestDeliveryServices::testsFilesAndDtds()
     QVERIFY(m_services.fncChkDTDFile(m_root, u"MAINT"_s));
     g_nConstDocKind = kMaint;
     QVERIFY(!m_services.fncChkcmdOk2(1)); // the document files are tested by folder
-    QVERIFY(!m_services.fncChkDTDFile(m_root, u"maint"_s));
-    QVERIFY(!m_services.fncChkDTDFile(m_root, u"ELSE"_s));
-    QVERIFY(!m_services.fncChkDTDFile(m_root, QString()));
+    // A folder name without a file and DTD of its own passes (names compare case included).
+    QVERIFY(m_services.fncChkDTDFile(m_root, u"maint"_s));
+    QVERIFY(m_services.fncChkDTDFile(m_root, u"ELSE"_s));
+    QVERIFY(m_services.fncChkDTDFile(m_root, QString()));
 
     writeFile(path(u"DRAWINGF/DRAWINGF.XML"_s), "x");
     writeFile(path(u"DRAWINGF/DRAW_B02.DTD"_s), "x");
@@ -258,7 +260,7 @@ void TestDeliveryServices::copiesDtds()
     ExpectBoxes boxes;
     QVERIFY(m_services.fncCopyDTDFile(m_root, u"PLAN"_s));
     QCOMPARE(fileContent(path(u"PLAN/PLAN_B02.DTD"_s)), fileContent(shippedDtdFolder() + u"/PLAN_B02.DTD"_s));
-    QVERIFY(!m_services.fncCopyDTDFile(m_root, u"plan"_s));
+    QVERIFY(m_services.fncCopyDTDFile(m_root, u"plan"_s));  // no DTD of its own: nothing to copy
     QVERIFY(!m_services.fncCopyDTDFile(m_root, u"MEET"_s)); // its folder is not there
     QVERIFY(QFile::remove(DeliveryServices::dtdFolder() + u"PLAN_B02.DTD"_s));
     QVERIFY(!m_services.fncCopyDTDFile(m_root, u"PLAN"_s));

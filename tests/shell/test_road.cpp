@@ -507,8 +507,9 @@ void TestRoad::foreignDtdNames_data()
         << QStringList{u"IDXD_B02.DTD"_s, u"REPORT/ORG/rep_b02.dtd"_s} << u"rep_b02.dtd"_s;
     QTest::newRow("another version") << QStringList{u"PLAN/PLAN_B01.DTD"_s} << u"PLAN_B01.DTD"_s;
     QTest::newRow("first in the root, then below") << QStringList{u"X.dtd"_s, u"A/B.DTD"_s} << u"X.dtd"_s;
-    QTest::newRow("a link is not followed")
-        << QStringList{u"out -> ../outside"_s, u"LINK.DTD -> ../outside/BAD.DTD"_s} << QString();
+    QTest::newRow("a folder link is not followed") << QStringList{u"out -> ../outside"_s} << QString();
+    QTest::newRow("a file link is judged by its name")
+        << QStringList{u"LINK.DTD -> ../outside/BAD.DTD"_s} << u"LINK.DTD"_s;
 }
 
 void TestRoad::foreignDtdNames()
