@@ -100,6 +100,7 @@ constexpr IndexLayout kLayout{
     .lists = kLists,
     .facilities = Item::Facilities,
     .reserve = Item::Reserve,
+    .addReserveMember = u"addREservedData",
 };
 
 } // namespace
@@ -116,13 +117,6 @@ void clsIndexC::setReadColours(const std::array<quint32, kFacilityFields> &facil
 {
     m_facilityColours = facility;
     m_buildingColours = building;
-}
-
-// Users know the box of this member by this title.
-QString clsIndexC::errorTitle(const QString &member) const
-{
-    return IndexModel::errorTitle(
-        member == QStringLiteral("addReservedData") ? QStringLiteral("addREservedData") : member);
 }
 
 void clsIndexC::recordRead(FacilityInfo &facility) const

@@ -41,7 +41,6 @@ public:
                         const std::array<quint32, kBuildingFields> &building);
 
 protected:
-    QString errorTitle(const QString &member) const override;
     void recordRead(FacilityInfo &facility) const override;
     void recordRead(BuildingInfo &building) const override;
 

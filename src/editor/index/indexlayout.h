@@ -31,6 +31,9 @@ struct IndexLayout {
     std::span<const int> lists;
     int facilities;
     int reserve;
+    /// The add-reserve member as the titles of its error boxes spell it (users know the
+    /// box by that title, and the two kinds spell it differently).
+    const char16_t *addReserveMember = u"addReservedData";
 
     int buildings() const { return facilities + 1 + kFacilityFields; }
 };

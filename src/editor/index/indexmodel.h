@@ -72,7 +72,7 @@ protected:
     explicit IndexModel(const IndexLayout &layout);
 
     /// The title of the error box of a member: "エラー:", the class, "/", the member.
-    virtual QString errorTitle(const QString &member) const;
+    QString errorTitle(const QString &member) const;
     /// Called for each record as it is read, before its buildings are.
     virtual void recordRead(FacilityInfo &) const {}
     virtual void recordRead(BuildingInfo &) const {}

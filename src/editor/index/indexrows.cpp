@@ -54,7 +54,7 @@ int IndexModel::getUboundReserved() const
 
 void IndexModel::addReservedData(int a_index)
 {
-    controls::trapErrors(errorTitle(QStringLiteral("addReservedData")),
+    controls::trapErrors(errorTitle(QString::fromUtf16(m_layout.addReserveMember)),
                          [&] { insertEntry(m_values[std::size_t(m_layout.reserve)], a_index); });
 }
 
