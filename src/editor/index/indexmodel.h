@@ -8,6 +8,7 @@
 // written from the program's own values and never read.
 
 #include "common/xmlreader.h"
+#include "editor/index/indexcontrols.h"
 #include "editor/index/indexlayout.h"
 #include "editor/index/indexrecords.h"
 #include "editor/itemdef.h"
@@ -67,6 +68,49 @@ public:
     int getUboundReserved() const;
     void addReservedData(int a_index);
     void delReservedData(int a_index);
+
+    // Binding to the editor's controls. Items are item numbers; grid rows are the grids' own
+    // (facility and building row 1 is entry 0, 予備 row 0 is entry 0). None of these shows a
+    // message: a fault ends the member silently.
+
+    /// Shows the item of the box's index in the box (a list joined with ","), and in its
+    /// face. An empty date takes the date face's text, which the model then holds too;
+    /// in start mode 2 an empty date stays empty.
+    void displayValueToTextBox(controls::TextInput &ioTextBox, IndexControls &controls);
+    /// Clears the grid's non-fixed cells (texts and colours) and writes every record with
+    /// the colours that the last check stored (0 shows the grid's own colour).
+    void displayFacilityInfo(controls::Grid &ioFlexGrid) const;
+    /// The same for the buildings of facility inFacilityIdx (from 0); a facility that is not
+    /// in the list leaves the grid empty.
+    void displayBuildingInfo(controls::Grid &ioFlexGrid, int inFacilityIdx) const;
+    /// Clears the grid's non-fixed cells and writes 予備 entry k into row k, column 1.
+    void displayReserved(controls::Grid &ioFlexGrid) const;
+    /// Stores a box's text as the item inIndex (a list item is split at every ",", empty
+    /// pieces kept); any item without a box is left as it is.
+    void setValueFromTextBox(const QString &inText, int inIndex);
+    /// Stores a facility field; the list grows to inRow entries first. Row < 1: nothing.
+    void setValueToFacilityInfo(const QString &inText, int inDataIdx, int inRow);
+    /// Stores a building field of facility inFacilityRow - 1, whose building list grows to
+    /// inRow entries first; a facility that is not in the list stores nothing.
+    void setValueToBuildingInfo(const QString &inText, int inDataIdx, int inFacilityRow, int inRow);
+    /// Stores 予備 entry inRow; the list grows to inRow + 1 entries first. Row < 0: nothing.
+    void setValueToReservInfo(const QString &inText, int inDataIdx, int inRow);
+
+    // Checks. They add to g_errCount (never the file counter) and colour what they test:
+    // the boxes and their faces, the records' colours, the 予備 grid's cells. A value adds
+    // at most one count, to the counter of the first test that it fails.
+
+    /// Checks the boxes, the records (checkGrid) and the 予備 grid; true when nothing failed.
+    bool checkAll(IndexControls &objForm);
+    /// Checks the facility and building records and stores their colours; false when any
+    /// fault was counted. No facility with data leaves one empty facility shown red.
+    bool checkGrid();
+    /// Checks column 1 of every row of the 予備 grid and colours the cells; false when any
+    /// fault was counted.
+    bool checkReserved(controls::Grid &grid);
+    /// Looks for " & ' < > written as themselves in the boxes' items and the records, and
+    /// shows one message at the first; false after that message.
+    bool chkCharAll() const;
 
 protected:
     explicit IndexModel(const IndexLayout &layout);

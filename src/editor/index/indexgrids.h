@@ -1,0 +1,105 @@
+#pragma once
+// The three grids of an index editor with what stands beside them: 施設情報 (facilities),
+// 建築物情報 (the buildings of the facility chosen in the first grid, with the label that
+// names it) and 予備, each with its 行選択 box and its 行削除 / 行挿入 buttons. Every
+// finished cell edit goes into the model at once; the row commands change grid and model
+// together. A kind supplies the layouts and texts (IndexGridKind).
+//
+// The grid of facilities always shows the model's facilities as they are: an edit, a
+// Delete or a row command changes both, so a change of the chosen facility repaints only
+// the buildings.
+
+#include "controls/grid.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <span>
+
+class IndexModel;
+class QGroupBox;
+class QWidget;
+
+/// One data column of a grid.
+struct IndexColumn {
+    int item;               ///< the item number it shows, its column data
+    const char16_t *header; ///< none for 予備
+    quint32 headerColor;    ///< &H colour of the header text; 0 none
+    int twips;
+    Qt::Alignment alignment;
+    const char16_t *guide; ///< the tooltip while the pointer is over the column
+    bool number = false;   ///< 緯度, 経度: a finished edit keeps only a number, in half-width
+};
+
+/// One grid with its frame and its row commands.
+struct IndexGridLayout {
+    const char16_t *frameCaption; ///< "施設情報", "建築物情報", "予備"
+    std::span<const IndexColumn> columns;
+    int rows;      ///< as set up, the header row included
+    int rowTwips;  ///< every row's height, and the least that fitting leaves
+    int rowLimit;  ///< 行挿入 stays possible while the grid has fewer rows
+    int trimRows;  ///< the least number of rows that the grid keeps after loading
+    const char16_t *fullMessage;   ///< 行挿入 at the limit
+    const char16_t *checkTitle;    ///< error box of the 行選択 box
+    const char16_t *commandTitle;  ///< error box of the row buttons
+    const char16_t *reservedGuide = nullptr; ///< 予備: one tooltip for the whole grid
+    bool limitsTyping = false;     ///< the edit text is cut to the item's length while typing
+};
+
+struct IndexGridKind {
+    const char16_t *formName; ///< "frmGyomu": error titles are "エラー:" formName "/" handler
+    IndexGridLayout facilities;
+    IndexGridLayout buildings;
+    IndexGridLayout reserved;
+    controls::FitMode fit; ///< column widths (design services) or wrapped rows and their heights
+    /// Handlers whose error boxes have a title of their own: {handler, title}.
+    std::span<const std::pair<const char16_t *, const char16_t *>> titles;
+};
+
+class IndexGrids : public QObject
+{
+    Q_OBJECT
+public:
+    /// Builds and sets up the three grids (rows numbered, headers, widths, column data,
+    /// the current cell on the first data cell); no model yet.
+    IndexGrids(const IndexGridKind &kind, QWidget *parent);
+    ~IndexGrids() override;
+
+    /// The frames for the window to lay out: each holds its grid, 行選択 box and buttons;
+    /// the building frame also the label "施設情報：" with the chosen facility.
+    QGroupBox *facilityFrame() const;
+    QGroupBox *buildingFrame() const;
+    QGroupBox *reservedFrame() const;
+    controls::Grid &facilityGrid() const;
+    controls::Grid &buildingGrid() const;
+    controls::Grid &reservedGrid() const;
+
+    /// The model that the grids edit; until it is given, moving through the grids does nothing.
+    void setModel(IndexModel *model);
+
+    /// Editable (start modes 0 and 1) or read-only with grey text (start mode 2); the
+    /// 行選択 boxes follow.
+    void setEditable(bool editable);
+
+    /// After a read: the current cells on the first data cells, every list shown, the
+    /// label on the first facility.
+    void showModel();
+    /// At the end of the opening: rows removed from the end down to what the lists need
+    /// (never fewer than trimRows).
+    void trimRows();
+    /// After a check: the facilities with their colours, and the buildings of the chosen one.
+    void showChecked();
+
+    /// Confirms a composition and ends the open edit of every grid, so that the model holds
+    /// what the grids show. Commands call it before they read the model.
+    void commitEdits();
+
+    /// The facility grid row whose buildings are shown and edited (1 for the first).
+    int facilityRow() const;
+    QString facilityLabel() const; ///< the text naming the chosen facility
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
