@@ -48,12 +48,19 @@ EditorWindow::EditorWindow(const WindowKind &kind, Shell &shell, QWidget *parent
     connect(m_check, &QPushButton::clicked, this, &EditorWindow::cmdCheck_Click);
     connect(m_close, &QPushButton::clicked, this, &EditorWindow::cmdRet_Click);
 
-    auto *guides = new QHBoxLayout;
-    guides->addStretch();
+    m_guideBar = new QWidget(this);
+    auto *guides = new QHBoxLayout(m_guideBar);
+    guides->setContentsMargins(0, 0, 0, 0);
     guides->addWidget(m_guides[0]);
     guides->addWidget(m_guides[1]);
     m_layout = new QVBoxLayout(this);
-    m_layout->addLayout(guides);
+    m_layout->setContentsMargins(4, 4, 4, 4);
+}
+
+QWidget *EditorWindow::takeGuideBar()
+{
+    m_guideBarTaken = true;
+    return m_guideBar;
 }
 
 QPushButton *EditorWindow::makeButton(const QString &text, const QString &objectName)
@@ -66,6 +73,12 @@ QPushButton *EditorWindow::makeButton(const QString &text, const QString &object
 
 void EditorWindow::setBody(QWidget *body, QWidget *bottom)
 {
+    if (!m_guideBarTaken) {
+        auto *top = new QHBoxLayout;
+        top->addStretch();
+        top->addWidget(m_guideBar);
+        m_layout->addLayout(top);
+    }
     m_layout->addWidget(body, 1);
     auto *commands = new QHBoxLayout;
     for (QPushButton *button : {m_save, m_display, m_check, m_close})

@@ -74,6 +74,8 @@ protected:
     /// Puts the body between the guide buttons and the command buttons, and the status bar
     /// (or any other widget) below all.
     void setBody(QWidget *body, QWidget *bottom);
+    /// The two guide buttons, for the body to place (beside its tabs, say) before setBody.
+    QWidget *takeGuideBar();
     /// A size label for the body ("合計サイズ：" until the file was read).
     QLabel *makeSizeLabel(const QString &objectName, QWidget *parent);
     /// "合計サイズ： ", the size of everything below the root, " MB" in every size label.
@@ -117,6 +119,8 @@ private:
     QPushButton *m_display;
     QPushButton *m_check;
     QPushButton *m_close;
+    QWidget *m_guideBar;
+    bool m_guideBarTaken = false;
     QVBoxLayout *m_layout;
     QList<QPointer<QLabel>> m_sizeLabels;
     QList<QPointer<QWidget>> m_editing;

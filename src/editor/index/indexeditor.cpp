@@ -62,12 +62,14 @@ IndexEditor::IndexEditor(const IndexEditorKind &kind, editor::Shell &shell, QWid
     auto *grids = new QVBoxLayout(second);
     grids->addWidget(m_grids->facilityFrame(), 3);
     grids->addWidget(m_grids->buildingFrame(), 3);
-    grids->addWidget(m_grids->reservedFrame(), 2);
+    grids->setContentsMargins(6, 6, 6, 6);
+    grids->addWidget(m_grids->reservedFrame(), 1);
     grids->addWidget(makeSizeLabel(QStringLiteral("lblSize1"), second));
     m_tabs->addTab(second, QString::fromUtf16(kind.tabCaptions[1]));
     for (int tab = 0; tab < 2; ++tab)
         m_tabs->setTabToolTip(tab, controls::plainToolTip(QString::fromUtf16(kind.tabTips[tab])));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tabBasicInf_Click(); });
+    m_tabs->setCornerWidget(takeGuideBar(), Qt::TopRightCorner);
 
     m_status = new controls::StatusBar(this);
     m_status->setObjectName(QStringLiteral("sbStatusBar"));
@@ -105,6 +107,8 @@ QWidget *IndexEditor::buildFirstTab()
         frames[i] = new QGroupBox(QString::fromUtf16(m_kind.frameCaptions[i]), page);
         layouts[i] = new QGridLayout(frames[i]);
         layouts[i]->setColumnStretch(1, 1);
+        layouts[i]->setVerticalSpacing(3);
+        layouts[i]->setContentsMargins(6, 4, 6, 4);
     }
     for (const IndexBox &def : m_kind.boxes) {
         buildBox(def, *layouts[def.frame], rows[def.frame], frames[def.frame]);
@@ -117,16 +121,19 @@ QWidget *IndexEditor::buildFirstTab()
         layouts[note.frame]->addWidget(label, rows[note.frame]++, 0, 1, 3);
         m_notes.push_back(label);
     }
+    for (int i = 0; i < 4; ++i)
+        layouts[i]->setRowStretch(rows[i], 1); // spare height below the rows, not between them
 
-    // The work frame, the largest, below the media frame on the left; orderer and
-    // contractor on the right.
+    // The work frame, the largest, on the left; the media, the orderer and the contractor
+    // above one another on the right.
     auto *layout = new QGridLayout(page);
-    layout->addWidget(frames[0], 0, 0);
-    layout->addWidget(frames[1], 1, 0, 3, 1);
-    layout->addWidget(frames[2], 0, 1);
-    layout->addWidget(frames[3], 1, 1);
-    layout->setRowStretch(2, 1);
-    layout->addWidget(makeSizeLabel(QStringLiteral("lblSize0"), page), 3, 1,
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(frames[1], 0, 0, 4, 1);
+    layout->addWidget(frames[0], 0, 1);
+    layout->addWidget(frames[2], 1, 1);
+    layout->addWidget(frames[3], 2, 1);
+    layout->setRowStretch(3, 1);
+    layout->addWidget(makeSizeLabel(QStringLiteral("lblSize0"), page), 4, 1,
                       Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
@@ -171,13 +178,14 @@ void IndexEditor::buildBox(const IndexBox &def, QGridLayout &layout, int row, QW
         widget->hide(); // it holds the value; the face is what the user edits
         buildFace(def, frame, layout, row);
     } else {
-        layout.addWidget(widget, row, 1);
+        layout.addWidget(widget, row, 1, 1, def.pickerListKind >= 0 ? 1 : 2);
     }
 
     if (def.pickerListKind >= 0) {
         auto *button = new QPushButton(QStringLiteral("選択"), frame);
         button->setObjectName(QString::fromUtf16(def.pickerName));
         button->setAutoDefault(false);
+        button->setFixedHeight(widget->sizeHint().height());
         layout.addWidget(button, row, 2);
         m_pickers.insert(def.item, button);
         addEditingControl(button);
@@ -294,7 +302,10 @@ void IndexEditor::buildFace(const IndexBox &def, QWidget *frame, QGridLayout &la
     face->setObjectName(QString::fromUtf16(def.faceName));
     if (def.tooltip)
         controls::setPlainToolTip(*face, QString::fromUtf16(def.tooltip));
-    layout.addWidget(face, row, 1, def.face == BoxFace::Date ? Qt::AlignLeft : Qt::Alignment());
+    if (def.face == BoxFace::Date)
+        layout.addWidget(face, row, 1, Qt::AlignLeft);
+    else
+        layout.addWidget(face, row, 1, 1, 2);
     m_faces.insert(item, face);
     addEditingControl(face);
 }
@@ -427,8 +438,10 @@ void IndexEditor::fileSaved()
 void IndexEditor::emptyNotes(bool afterRead)
 {
     for (std::size_t i = 0; i < m_notes.size(); ++i) {
-        if (m_kind.notes[i].emptiedAfterRead == afterRead)
+        if (m_kind.notes[i].emptiedAfterRead == afterRead) {
             m_notes[i]->clear();
+            m_notes[i]->hide(); // an empty note takes no room
+        }
     }
 }
 
