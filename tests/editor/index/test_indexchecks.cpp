@@ -52,49 +52,44 @@ int itemFor(const IndexModel &model, const QString &key)
     return itemNamed(model, key);
 }
 
-/// Where an item lives: 0 a box, 1 the first facility, 2 its first building, 3 the first 予備 row.
-int placeOf(const IndexModel &model, int item)
+/// A field of the first facility or of its first building: its text and colour; none for
+/// other items.
+struct RecordField {
+    QString *text = nullptr;
+    quint32 *colour = nullptr;
+};
+
+RecordField recordField(IndexModel &model, int item)
 {
-    const int facility = model.layout().facilities + 1;
-    const int building = model.layout().buildings() + 1;
-    if (item >= facility && item < facility + kFacilityFields)
-        return 1;
-    if (item >= building && item < building + kBuildingFields)
-        return 2;
-    return item == model.layout().reserve ? 3 : 0;
+    FacilityInfo &facility = model.facilities().front();
+    const auto facilityField = std::size_t(item - model.layout().facilities - 1);
+    const auto buildingField = std::size_t(item - model.layout().buildings() - 1);
+    if (facilityField < kFacilityFields)
+        return {&facility.texts[facilityField], &facility.colours[facilityField]};
+    if (buildingField < kBuildingFields)
+        return {&facility.buildings.front().texts[buildingField],
+                &facility.buildings.front().colours[buildingField]};
+    return {};
 }
 
+/// Puts a value where the window holds it: a record field, the first 予備 row or a box.
 void put(IndexModel &model, FakeControls &form, int item, const QString &value)
 {
-    switch (placeOf(model, item)) {
-    case 1:
-        model.facilities()[0].texts[std::size_t(item - model.layout().facilities - 1)] = value;
-        break;
-    case 2:
-        model.facilities()[0].buildings[0].texts[std::size_t(item - model.layout().buildings() - 1)] = value;
-        break;
-    case 3:
+    if (const RecordField field = recordField(model, item); field.text)
+        *field.text = value;
+    else if (item == model.layout().reserve)
         form.reservedGrid().setText(0, 1, value);
-        break;
-    default:
+    else
         form.box(item).setText(value);
-    }
 }
 
 QColor colourOf(IndexModel &model, FakeControls &form, int item)
 {
-    switch (placeOf(model, item)) {
-    case 1:
-        return controls::colorValue(
-            model.facilities()[0].colours[std::size_t(item - model.layout().facilities - 1)]);
-    case 2:
-        return controls::colorValue(
-            model.facilities()[0].buildings[0].colours[std::size_t(item - model.layout().buildings() - 1)]);
-    case 3:
+    if (const RecordField field = recordField(model, item); field.colour)
+        return controls::colorValue(*field.colour);
+    if (item == model.layout().reserve)
         return form.reservedGrid().cellBackColor(0, 1);
-    default:
-        return form.box(item).backColor();
-    }
+    return form.box(item).backColor();
 }
 
 QString counts()
@@ -449,15 +444,9 @@ void TestIndexChecks::findsReservedCharacters()
     QFETCH(bool, found);
     auto model = makeModel(kind);
     const int tested = itemFor(*model, item);
-    switch (placeOf(*model, tested)) {
-    case 1:
-        model->facilities()[0].texts[std::size_t(tested - model->layout().facilities - 1)] = values.front();
-        break;
-    case 2:
-        model->facilities()[0].buildings[0].texts[std::size_t(tested - model->layout().buildings() - 1)] =
-            values.front();
-        break;
-    default:
+    if (const RecordField field = recordField(*model, tested); field.text) {
+        *field.text = values.front();
+    } else {
         model->setEntries(tested, values);
         model->setText(tested, values.front());
     }
