@@ -12,6 +12,8 @@
 #include "editor/index/indexcontrols.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -24,6 +26,27 @@ inline std::unique_ptr<IndexModel> makeModel(const QString &kind)
     if (kind == u"D")
         return std::make_unique<clsIndexD>();
     return std::make_unique<clsIndexC>();
+}
+
+/// The column "kind" with a row for each kind: "D" design services, "C" construction works.
+inline void addKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("design") << QStringLiteral("D");
+    QTest::newRow("construction") << QStringLiteral("C");
+}
+
+/// The facilities as "name[building names]", then " | " and the 予備 entries.
+inline QString describe(const IndexModel &model)
+{
+    QStringList facilities;
+    for (const FacilityInfo &facility : model.facilities()) {
+        QStringList buildings;
+        for (const BuildingInfo &building : facility.buildings)
+            buildings << building.texts[kBuildingName];
+        facilities << facility.texts[kFacilityName] + u'[' + buildings.join(u',') + u']';
+    }
+    return facilities.join(u' ') + QStringLiteral(" | ") + model.entries(model.layout().reserve).join(u',');
 }
 
 /// The item of an element name; -1 when the kind has none.

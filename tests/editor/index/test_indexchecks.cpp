@@ -183,15 +183,8 @@ private slots:
     void findsReservedCharacters();
 
 private:
-    static void kinds_data();
+    static void kinds_data() { addKinds(); }
 };
-
-void TestIndexChecks::kinds_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("design") << u"D"_s;
-    QTest::newRow("construction") << u"C"_s;
-}
 
 // One value changed in a window that otherwise passes: its colour, the one count it adds,
 // and checkAll's answer. Items are found by their element names.
@@ -369,6 +362,11 @@ void TestIndexChecks::checksRecords()
     QCOMPARE(model->checkGrid(), counted == u"0 0 0 0");
     QCOMPARE(recordColours(*model), colours);
     QCOMPARE(counts(), counted);
+    // A facility without data keeps no building data: the writer leaves it out.
+    for (const FacilityInfo &facility : model->facilities()) {
+        if (!holdsData(facility.texts))
+            QVERIFY(facility.buildings.size() == 1 && !holdsData(facility.buildings.front().texts));
+    }
     QVERIFY(boxes.verify());
 }
 
