@@ -98,7 +98,7 @@ CheckResult testList(const QString &value, const ItemDef &item)
 constexpr std::array<quint32, kBuildingFields> kMissingBuilding = {
     faultcolors::kRequired, faultcolors::kRequired, faultcolors::kRequired, faultcolors::kOk,
     faultcolors::kOk};
-/// Required facility fields and required building fields: what a missing record adds.
+/// The required fields of a building: what a facility without building data adds.
 constexpr int kRequiredBuildingFields = 3;
 
 BuildingInfo missingBuilding()
@@ -108,9 +108,14 @@ BuildingInfo missingBuilding()
     return building;
 }
 
-template <std::size_t N> bool anyHit(const std::array<QString, N> &texts)
+bool holdsReserved(const QString &text)
 {
-    return std::ranges::any_of(texts, [](const QString &text) { return fChkXmlReserved(text) != 0; });
+    return fChkXmlReserved(text) != 0;
+}
+
+template <typename Texts> bool anyHit(const Texts &texts)
+{
+    return std::ranges::any_of(texts, holdsReserved);
 }
 
 } // namespace
@@ -228,17 +233,13 @@ bool IndexModel::checkReserved(controls::Grid &grid)
 bool IndexModel::holdsReservedCharacter() const
 {
     for (int item = 0; item < m_items.size(); ++item) {
-        if (isEditable(item) && std::ranges::any_of(m_values[std::size_t(item)], [](const QString &text) {
-                return fChkXmlReserved(text) != 0;
-            }))
+        if (isEditable(item) && anyHit(m_values[std::size_t(item)]))
             return true;
     }
-    for (const FacilityInfo &facility : m_facilities) {
-        if (anyHit(facility.texts) ||
-            std::ranges::any_of(facility.buildings, [](const BuildingInfo &b) { return anyHit(b.texts); }))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(m_facilities, [](const FacilityInfo &facility) {
+        return anyHit(facility.texts) ||
+               std::ranges::any_of(facility.buildings, [](const BuildingInfo &b) { return anyHit(b.texts); });
+    });
 }
 
 bool IndexModel::chkCharAll() const

@@ -131,8 +131,8 @@ template <std::size_t N> QString letters(const std::array<quint32, N> &colours)
 void setRecords(IndexModel &model, const QStringList &facilities)
 {
     model.facilities().clear();
-    for (const QString &spec : facilities) {
-        const QStringList parts = spec.split(u'>');
+    for (const QString &record : facilities) {
+        const QStringList parts = record.split(u'>');
         FacilityInfo facility;
         const QStringList fields = parts.front().split(u'|');
         std::copy(fields.begin(), fields.end(), facility.texts.begin());
