@@ -5,6 +5,7 @@
 #include "construction_index/egyomu.h"
 #include "controls/colorvalue.h"
 #include "controls/datebox.h"
+#include "controls/filedialog.h"
 #include "controls/plaintext.h"
 #include "controls/statusbar.h"
 #include "controls/textbox.h"
@@ -190,6 +191,8 @@ private slots:
     void displayAndGuidesFollowTheWindow_data();
     void displayAndGuidesFollowTheWindow();
     void rightClickEmptiesTheClipboard();
+    void hiddenCommands_data();
+    void hiddenCommands();
 
 private:
     /// Writes the kind's file into the root, with the values given.
@@ -404,10 +407,14 @@ void TestIndexEditor::editModeChecksAsItOpens()
 {
     QFETCH(int, kind);
     const Twin &t = twin(kind);
-    writeIndex(kind, {{t.name, u"第一庁舎"_s}});
+    writeIndex(kind, {{t.name, u"第一庁舎"_s}, {t.ordererName, u"A&B"_s}});
     g_nStartMode = kModeEdit;
     g_errCount.required = 1000; // zeroed before the check
+    // After the check's result, the warning about a reserved character.
+    ExpectBoxes boxes{{u"XMLの予約文字が実体参照以外で\n記入されている可能性があります。"_s,
+                       controls::AnswerOk, u"確認"_s, [this] { QCOMPARE(m_shell.checks, 1); }}};
     const auto editor = open(kind);
+    QVERIFY(boxes.verify());
     // No defaults; the check ran and showed its counts; an empty required box is red.
     QCOMPARE(textOf(*editor, kMediaNumber), QString());
     QCOMPARE(textOf(*editor, t.contractor), QString());
@@ -890,6 +897,57 @@ void TestIndexEditor::rightClickEmptiesTheClipboard()
     QTest::mousePress(widgetOf(*editor, 46), Qt::RightButton);
     QCOMPARE(clipboard->text(), QString());
     QTest::mouseRelease(widgetOf(*editor, 46), Qt::RightButton);
+}
+
+void TestIndexEditor::hiddenCommands_data()
+{
+    addKinds();
+}
+
+void TestIndexEditor::hiddenCommands()
+{
+    // Nothing shows them; they work all the same.
+    QFETCH(int, kind);
+    const Twin &t = twin(kind);
+    writeIndex(kind, {{t.name, u"元の名称"_s}});
+    g_nStartMode = kModeNew;
+    const auto editor = open(kind);
+    const QString other = at(u"other/"_s) + QString::fromLatin1(t.fileName);
+    {
+        const auto model = t.kind.makeModel();
+        model->setValueFromTextBox(u"別の名称"_s, t.name);
+        QVERIFY(QDir().mkpath(at(u"other"_s)));
+        QVERIFY(model->saveXml(other));
+    }
+    QString chosen = other + u"X"_s;
+    controls::setFileDialogHook([&](const controls::FileDialogRequest &request) {
+        [&] {
+            QCOMPARE(request.title, u"業務管理ファイルの読込み"_s);
+            QCOMPARE(request.filter, u"XMLﾌｧｲﾙ (*.XML)|*.XML"_s);
+        }();
+        return chosen;
+    });
+    {
+        ExpectBoxes boxes{
+            {u"指定したファイルが存在しません。"_s, controls::AnswerOk, u"業務管理ファイルの読込み"_s}};
+        editor->cmdXmlFileOpen_Click();
+        QVERIFY(boxes.verify());
+        QCOMPARE(textOf(*editor, t.name), u"元の名称"_s);
+    }
+    chosen = other;
+    editor->cmdXmlFileOpen_Click();
+    controls::setFileDialogHook({});
+    QCOMPARE(textOf(*editor, t.name), u"別の名称"_s);
+    QCOMPARE(editor->model().text(t.name), u"別の名称"_s);
+    QCOMPARE(g_strLastOpen, at(u"other"_s));
+    QCOMPARE(fGetIniString(u"Path"_s, u"LastOpen"_s, QString(), settingsFilePath()), at(u"other"_s));
+
+    ExpectBoxes boxes{
+        {u"保存されていないデータは破棄されます。\nよろしいですか？"_s, controls::AnswerYes, u"確認"_s}};
+    editor->cmdXmlFileCreate_Click();
+    QVERIFY(boxes.verify());
+    QCOMPARE(textOf(*editor, t.name), QString());
+    QCOMPARE(editor->model().text(t.name), QString());
 }
 
 QTEST_MAIN(TestIndexEditor)
