@@ -62,6 +62,8 @@ public:
     controls::Grid &reservedGrid() const;
 
     /// The model that the grids edit; until it is given, moving through the grids does nothing.
+    /// An edit still open when the window closes goes into it: a window that releases its
+    /// model before its widgets takes it back first (setModel(nullptr)).
     void setModel(IndexModel *model);
 
     /// Editable (start modes 0 and 1) or read-only with grey text (start mode 2); the
