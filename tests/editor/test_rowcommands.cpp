@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -124,6 +125,7 @@ private slots:
     void deletingEveryRowLeavesOne();
     void unavailableListTakesNoCommand();
     void growsWithNumberedRows();
+    void renumbersWhatChangedInOneBatch();
 };
 
 void TestRowCommands::buttonsFollowTheBoxAndTheLimit_data()
@@ -312,6 +314,19 @@ void TestRowCommands::growsWithNumberedRows()
     QCOMPARE(bench.column(0), QStringList({u" 1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
     bench.commands->growTo(4); // never shrinks
     QCOMPARE(bench.grid->rows(), 6);
+}
+
+void TestRowCommands::renumbersWhatChangedInOneBatch()
+{
+    Bench bench(11, 1, {u"a"_s, u"b"_s, u"c"_s});
+    bench.select({4});
+    QSignalSpy numbers(bench.grid->view()->model(), &QAbstractItemModel::headerDataChanged);
+    QTest::mouseClick(bench.insertButton, Qt::LeftButton);
+    // One announcement, from the inserted row down: the numbers above it stayed.
+    QCOMPARE(numbers.size(), 1);
+    QCOMPARE(numbers[0][0].value<Qt::Orientation>(), Qt::Vertical);
+    QCOMPARE(numbers[0][1].toInt(), 4 - 1);
+    QCOMPARE(numbers[0][2].toInt(), 11 - 1);
 }
 
 QTEST_MAIN(TestRowCommands)
