@@ -3,6 +3,8 @@
 #include "common/globals.h"
 #include "editor/listentries.h"
 
+#include <string_view>
+
 namespace {
 
 using Item = clsIndexC::Item;
@@ -87,6 +89,10 @@ constexpr FolderName kFolders[] = {
     {Item::OtherFolder, u"OTHRS"},       {Item::OtherOrgFolder, u"OTHRS/ORG"},
 };
 
+constexpr std::array<int, 2> kDates{39, 40};
+static_assert(std::u16string_view(kItems[kDates[0]].name) == u"工期開始日" &&
+              std::u16string_view(kItems[kDates[1]].name) == u"工期終了日");
+
 constexpr int kGroups[] = {Item::WorkInfo, Item::OrdererInfo, Item::ContractorInfo};
 constexpr int kLists[] = {Item::WorkTypes, Item::Methods};
 
@@ -101,6 +107,9 @@ constexpr IndexLayout kLayout{
     .facilities = Item::Facilities,
     .reserve = Item::Reserve,
     .addReserveMember = u"addREservedData",
+    .dates = kDates,
+    .charCheckMember = u"checkCharAll",
+    .quietGridCheck = true,
 };
 
 } // namespace

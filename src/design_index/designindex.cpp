@@ -2,6 +2,8 @@
 
 #include "editor/listentries.h"
 
+#include <string_view>
+
 namespace {
 
 using Item = clsIndexD::Item;
@@ -60,6 +62,10 @@ constexpr FolderName kFolders[] = {
     {Item::ReportOrgFolder, u"REPORT/ORG"},
 };
 
+constexpr std::array<int, 2> kDates{20, 21};
+static_assert(std::u16string_view(kItems[kDates[0]].name) == u"履行開始日" &&
+              std::u16string_view(kItems[kDates[1]].name) == u"履行完了日");
+
 constexpr int kGroups[] = {Item::WorkInfo, Item::OrdererInfo, Item::ContractorInfo};
 constexpr int kLists[] = {Item::WorkKind};
 
@@ -73,6 +79,7 @@ constexpr IndexLayout kLayout{
     .lists = kLists,
     .facilities = Item::Facilities,
     .reserve = Item::Reserve,
+    .dates = kDates,
 };
 
 } // namespace

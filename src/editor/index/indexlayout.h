@@ -5,6 +5,7 @@
 #include "editor/index/indexrecords.h"
 #include "editor/itemdef.h"
 
+#include <array>
 #include <span>
 
 /// The items that both index files open with: the basic group and its media leaves.
@@ -34,6 +35,13 @@ struct IndexLayout {
     /// The add-reserve member as the titles of its error boxes spell it (users know the
     /// box by that title, and the two kinds spell it differently).
     const char16_t *addReserveMember = u"addReservedData";
+    /// The start and end dates: a text that still begins with the date box's prompt is a
+    /// character fault.
+    std::array<int, 2> dates{-1, -1};
+    /// The reserved-character test as the titles of its error boxes name it.
+    const char16_t *charCheckMember = u"chkCharAll";
+    /// The check of the records ends without the error box when it fails.
+    bool quietGridCheck = false;
 
     int buildings() const { return facilities + 1 + kFacilityFields; }
 };

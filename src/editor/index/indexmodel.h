@@ -8,6 +8,7 @@
 // written from the program's own values and never read.
 
 #include "common/xmlreader.h"
+#include "editor/checkresult.h"
 #include "editor/index/indexcontrols.h"
 #include "editor/index/indexlayout.h"
 #include "editor/index/indexrecords.h"
@@ -71,7 +72,8 @@ public:
 
     // Binding to the editor's controls. Items are item numbers; grid rows are the grids' own
     // (facility and building row 1 is entry 0, 予備 row 0 is entry 0). None of these shows a
-    // message: a fault ends the member silently.
+    // message: a fault ends the member silently. The editor gives each grid a row for every
+    // entry of its list; the display members write into the rows that the grid has.
 
     /// Shows the item of the box's index in the box (a list joined with ","), and in its
     /// face. An empty date takes the date face's text, which the model then holds too;
@@ -127,6 +129,13 @@ private:
     bool isList(int item) const;
     bool isEditable(int item) const;
     FacilityInfo &facilityAt(int index);
+
+    // Checks: one value against its item, a list written with "," between its entries, and
+    // the records (the body of checkGrid). Each fault found is counted.
+    CheckResult checkData(const QString &value, int item);
+    CheckResult checkData2(const QString &value, int item);
+    bool checkRecords();
+    bool holdsReservedCharacter() const;
 
     // Reading, below the selected root.
     bool readXmlData();

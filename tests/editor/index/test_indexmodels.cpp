@@ -1,5 +1,7 @@
 // The two index models, side by side: each row of a table names its kind.
 
+#include "indexfixture.h"
+
 #include "common/globals.h"
 #include "common/product.h"
 #include "common/xmlframe.h"
@@ -20,15 +22,10 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using indexfixture::describe;
+using indexfixture::makeModel;
 
 namespace {
-
-std::unique_ptr<IndexModel> makeModel(const QString &kind)
-{
-    if (kind == u"D")
-        return std::make_unique<clsIndexD>();
-    return std::make_unique<clsIndexC>();
-}
 
 /// The lines, each ended by CR LF.
 QString lines(std::initializer_list<const char16_t *> list)
@@ -145,19 +142,6 @@ QByteArray fileWith(const IndexModel &model, const QString &body)
                             QStringLiteral(">\r\n"));
 }
 
-/// The facilities as "name[building names]", then " | " and the 予備 entries.
-QString describe(const IndexModel &model)
-{
-    QStringList facilities;
-    for (const FacilityInfo &facility : model.facilities()) {
-        QStringList buildings;
-        for (const BuildingInfo &building : facility.buildings)
-            buildings << building.texts[kBuildingName];
-        facilities << facility.texts[kFacilityName] + u'[' + buildings.join(u',') + u']';
-    }
-    return facilities.join(u' ') + QStringLiteral(" | ") + model.entries(model.layout().reserve).join(u',');
-}
-
 /// Characters that code page 932 has and plain Shift_JIS lacks.
 const QString kCodePage932 = u"①髙～－"_s;
 
@@ -209,7 +193,7 @@ private slots:
         resetGlobals();
     }
 
-    void kinds_data();
+    void kinds_data() { indexfixture::addKinds(); }
     void writesFreshModel_data() { kinds_data(); }
     void writesFreshModel();
     void roundTripsFullModel_data() { kinds_data(); }
@@ -241,13 +225,6 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
-
-void TestIndexModels::kinds_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("design") << u"D"_s;
-    QTest::newRow("construction") << u"C"_s;
-}
 
 // A fresh model writes the empty file; read back, the two media leaves take their
 // defaults and the next save writes them.
