@@ -78,9 +78,12 @@ public:
     int entryOf(int row) const { return row - m_setup.firstDataRow; }
     const RowCommandSetup &setup() const { return m_setup; }
 
+    /// Sets the buttons by the box, the availability and the grid's rows; for a change of
+    /// the rows that no command made.
+    void updateButtons();
+
 private:
     void selectRows(bool rows);
-    void updateButtons();
 
     controls::Grid &m_grid;
     QCheckBox &m_rowSelect;

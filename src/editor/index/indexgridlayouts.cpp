@@ -28,7 +28,7 @@ constexpr IndexColumn kReservedColumns[] = {
 
 constexpr const char16_t *kReservedGuide = u"特記事項がある場合に記入する";
 
-const IndexGridLayout kLayouts[kGridParts] = {
+const IndexGridLayout kLayouts[kGridRoles] = {
     {u"grdShisetu", u"SetGridShisetu", u"施設情報", kFacilityColumns, true, 1000, 300, 1000, 31, u"",
      u"挿入できる行数は最大999行です。", nullptr},
     {u"grdKenchiku", u"SetGridKenchiku", u"建築物情報", kBuildingColumns, true, 100, 280, 100, 31, u"",
@@ -39,7 +39,7 @@ const IndexGridLayout kLayouts[kGridParts] = {
 
 } // namespace
 
-const IndexGridLayout &indexGridLayout(IndexGridPart part)
+const IndexGridLayout &indexGridLayout(IndexGridRole role)
 {
-    return kLayouts[part];
+    return kLayouts[role];
 }

@@ -35,9 +35,9 @@ struct IndexGridLayout {
     const char16_t *wholeGuide;   ///< one tooltip for the whole grid; none: the columns' guides
 };
 
-enum IndexGridPart { kFacilityGrid, kBuildingGrid, kReservedGrid, kGridParts };
+enum IndexGridRole { kFacilityGrid, kBuildingGrid, kReservedGrid, kGridRoles };
 
-const IndexGridLayout &indexGridLayout(IndexGridPart part);
+const IndexGridLayout &indexGridLayout(IndexGridRole role);
 
 /// The width of the row-number column, in twips.
 inline constexpr int kRowNumberTwips = 525;

@@ -25,7 +25,7 @@ namespace {
 constexpr quint32 kGreyText = 0x808080;
 
 /// A grid with its frame, its row commands and what its handlers remember.
-struct GridPart {
+struct FramedGrid {
     QGroupBox *frame = nullptr;
     controls::Grid *grid = nullptr;
     QCheckBox *rowSelect = nullptr;
@@ -41,25 +41,25 @@ public:
     Impl(IndexGrids &owner, const IndexGridKind &kind, QWidget *parent);
 
     const IndexGridKind &kind;
-    std::array<GridPart, kGridParts> parts;
+    std::array<FramedGrid, kGridRoles> framed;
     controls::Label *lblIndex = nullptr;
     IndexModel *model = nullptr;
     bool editable = true;
     int facilityRow = 1; ///< whose buildings are shown and edited
     int handledRow = 0;  ///< the facility row last chosen
 
-    controls::Grid &grid(IndexGridPart part) const { return *parts[part].grid; }
-    QString title(IndexGridPart part, const char16_t *event) const;
+    controls::Grid &grid(IndexGridRole role) const { return *framed[role].grid; }
+    QString title(IndexGridRole role, const char16_t *event) const;
     QString title(const QString &handler) const;
 
-    void build(IndexGridPart part, int baseItem, const IndexRowTitles &titles, QWidget *parent);
-    editor::RowList rowList(IndexGridPart part);
-    void connectHandlers(IndexGridPart part);
+    void build(IndexGridRole role, int baseItem, const IndexRowTitles &titles, QWidget *parent);
+    editor::RowList rowList(IndexGridRole role);
+    void connectHandlers(IndexGridRole role);
 
-    void store(IndexGridPart part, int row, int col);
-    void afterStore(IndexGridPart part);
-    void deleteBlock(IndexGridPart part);
-    void showGuide(IndexGridPart part, int col);
+    void store(IndexGridRole role, int row, int col);
+    void afterStore(IndexGridRole role);
+    void deleteBlock(IndexGridRole role);
+    void showGuide(IndexGridRole role, int col);
 
     bool rowHasText(int row) const;
     QString editedCaption(int row) const;
@@ -67,7 +67,7 @@ public:
     void showBuildings();
     void updateBuildingAccess();
     bool buildingsOpen() const { return model != nullptr && rowHasText(facilityRow); }
-    void growFor(IndexGridPart part, std::size_t entries);
+    void growFor(IndexGridRole role, std::size_t entries);
 
 private:
     IndexGrids &m_owner;
@@ -78,8 +78,8 @@ IndexGrids::Impl::Impl(IndexGrids &owner, const IndexGridKind &k, QWidget *paren
     build(kFacilityGrid, kind.facilityGroup, kind.facilities, parent);
     build(kBuildingGrid, kind.buildingGroup, kind.buildings, parent);
     build(kReservedGrid, kind.reserveItem, kind.reserved, parent);
-    for (int part = 0; part < kGridParts; ++part)
-        connectHandlers(IndexGridPart(part));
+    for (int role = 0; role < kGridRoles; ++role)
+        connectHandlers(IndexGridRole(role));
     updateBuildingAccess();
 }
 
@@ -92,19 +92,19 @@ QString IndexGrids::Impl::title(const QString &handler) const
     return QStringLiteral("エラー:") + QString::fromUtf16(kind.formName) + QLatin1Char('/') + handler;
 }
 
-QString IndexGrids::Impl::title(IndexGridPart part, const char16_t *event) const
+QString IndexGrids::Impl::title(IndexGridRole role, const char16_t *event) const
 {
-    return title(QString::fromUtf16(indexGridLayout(part).name) + QLatin1Char('_') +
+    return title(QString::fromUtf16(indexGridLayout(role).name) + QLatin1Char('_') +
                  QString::fromUtf16(event));
 }
 
-void IndexGrids::Impl::build(IndexGridPart part, int baseItem, const IndexRowTitles &titles, QWidget *parent)
+void IndexGrids::Impl::build(IndexGridRole role, int baseItem, const IndexRowTitles &titles, QWidget *parent)
 {
-    const IndexGridLayout &layout = indexGridLayout(part);
-    GridPart &p = parts[part];
+    const IndexGridLayout &layout = indexGridLayout(role);
+    FramedGrid &p = framed[role];
     p.frame = new QGroupBox(QString::fromUtf16(layout.frameCaption), parent);
     auto *column = new QVBoxLayout(p.frame);
-    if (part == kBuildingGrid) {
+    if (role == kBuildingGrid) {
         auto *chosen = new QHBoxLayout;
         chosen->addWidget(new controls::Label(QStringLiteral("施設情報："), p.frame));
         lblIndex = new controls::Label(QStringLiteral("999"), p.frame);
@@ -132,12 +132,12 @@ void IndexGrids::Impl::build(IndexGridPart part, int baseItem, const IndexRowTit
         editor::RowCommandSetup{layout.rowLimit, layout.header ? 1 : 0,
                                 QString::fromUtf16(layout.fullMessage), QString::fromUtf16(titles.check),
                                 QString::fromUtf16(titles.command)},
-        rowList(part));
+        rowList(role));
 }
 
-editor::RowList IndexGrids::Impl::rowList(IndexGridPart part)
+editor::RowList IndexGrids::Impl::rowList(IndexGridRole role)
 {
-    switch (part) {
+    switch (role) {
     case kFacilityGrid:
         return {[this] { return model ? model->getUboundShisetu() : -1; },
                 [this](int i) { model->addShisetuData(i); }, [this](int i) { model->delShisetuData(i); }};
@@ -151,19 +151,19 @@ editor::RowList IndexGrids::Impl::rowList(IndexGridPart part)
     }
 }
 
-void IndexGrids::Impl::connectHandlers(IndexGridPart part)
+void IndexGrids::Impl::connectHandlers(IndexGridRole role)
 {
-    controls::Grid *g = parts[part].grid;
-    QObject::connect(g, &controls::Grid::editEnded, &m_owner, [this, part](int row, int col) {
-        controls::trapErrors(title(part, u"AfterEdit"), [&] {
-            store(part, row, col);
-            afterStore(part);
+    controls::Grid *g = framed[role].grid;
+    QObject::connect(g, &controls::Grid::editEnded, &m_owner, [this, role](int row, int col) {
+        controls::trapErrors(title(role, u"AfterEdit"), [&] {
+            store(role, row, col);
+            afterStore(role);
         });
     });
-    QObject::connect(g, &controls::Grid::mouseMoved, &m_owner, [this, part](int, int col) {
-        controls::trapErrors(title(part, u"MouseMove"), [&] { showGuide(part, col); });
+    QObject::connect(g, &controls::Grid::mouseMoved, &m_owner, [this, role](int, int col) {
+        controls::trapErrors(title(role, u"MouseMove"), [&] { showGuide(role, col); });
     });
-    if (part == kReservedGrid) {
+    if (role == kReservedGrid) {
         if (kind.limitsReservedTyping) {
             QObject::connect(g, &controls::Grid::editTextChanged, &m_owner, [this, g] {
                 controls::trapErrors(title(kReservedGrid, u"ChangeEdit"), [&] {
@@ -174,15 +174,15 @@ void IndexGrids::Impl::connectHandlers(IndexGridPart part)
         }
         return;
     }
-    QObject::connect(g, &controls::Grid::keyPressed, &m_owner, [this, part](int key, Qt::KeyboardModifiers) {
+    QObject::connect(g, &controls::Grid::keyPressed, &m_owner, [this, role](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete)
-            controls::trapErrors(title(part, u"KeyDown"), [&] { deleteBlock(part); });
+            controls::trapErrors(title(role, u"KeyDown"), [&] { deleteBlock(role); });
     });
-    QObject::connect(g, &controls::Grid::userResized, &m_owner, [this, part] {
-        controls::trapErrors(title(part, u"AfterUserResize"), [&] { grid(part).fitToContents(); });
+    QObject::connect(g, &controls::Grid::userResized, &m_owner, [this, role] {
+        controls::trapErrors(title(role, u"AfterUserResize"), [&] { grid(role).fitToContents(); });
     });
-    editor::RowCommands &commands = *parts[part].commands;
-    if (part == kFacilityGrid) {
+    editor::RowCommands &commands = *framed[role].commands;
+    if (role == kFacilityGrid) {
         QObject::connect(g, &controls::Grid::currentCellChanged, &m_owner, [this, &commands](int row, int) {
             if (!commands.isChanging())
                 controls::trapErrors(title(kFacilityGrid, u"RowColChange"),
@@ -196,18 +196,18 @@ void IndexGrids::Impl::connectHandlers(IndexGridPart part)
 
 // --- editing ---
 
-void IndexGrids::Impl::store(IndexGridPart part, int row, int col)
+void IndexGrids::Impl::store(IndexGridRole role, int row, int col)
 {
-    controls::Grid &g = grid(part);
+    controls::Grid &g = grid(role);
     const int item = col >= 1 && col < g.cols() ? g.columnData(col) : controls::Grid::kNoData;
     if (model == nullptr || row < g.fixedRows() || item == controls::Grid::kNoData)
         return;
     QString text = g.text(row, col);
-    if (indexGridLayout(part).columns[std::size_t(col - 1)].number) {
+    if (indexGridLayout(role).columns[std::size_t(col - 1)].number) {
         text = fToNarrowNumber(text);
         g.setText(row, col, text);
     }
-    switch (part) {
+    switch (role) {
     case kFacilityGrid:
         model->setValueToFacilityInfo(text, item, row);
         break;
@@ -220,20 +220,20 @@ void IndexGrids::Impl::store(IndexGridPart part, int row, int col)
     }
 }
 
-void IndexGrids::Impl::afterStore(IndexGridPart part)
+void IndexGrids::Impl::afterStore(IndexGridRole role)
 {
-    if (part == kFacilityGrid) {
-        lblIndex->setText(editedCaption(grid(part).row()));
+    if (role == kFacilityGrid) {
+        lblIndex->setText(editedCaption(grid(role).row()));
         updateBuildingAccess();
     }
-    grid(part).fitToContents();
+    grid(role).fitToContents();
 }
 
-void IndexGrids::Impl::deleteBlock(IndexGridPart part)
+void IndexGrids::Impl::deleteBlock(IndexGridRole role)
 {
-    if (g_nStartMode == 2 || model == nullptr || (part == kBuildingGrid && !buildingsOpen()))
+    if (g_nStartMode == 2 || model == nullptr || (role == kBuildingGrid && !buildingsOpen()))
         return;
-    controls::Grid &g = grid(part);
+    controls::Grid &g = grid(role);
     int top = g.row(), bottom = g.selectionEndRow();
     int left = g.col(), right = g.selectionEndCol();
     if (top < 0 || left < 0)
@@ -245,24 +245,24 @@ void IndexGrids::Impl::deleteBlock(IndexGridPart part)
         for (int row = top; row <= bottom; ++row) {
             for (int col = left; col <= right; ++col) {
                 g.setText(row, col, QString());
-                store(part, row, col);
+                store(role, row, col);
             }
         }
     }
-    afterStore(part);
+    afterStore(role);
 }
 
-void IndexGrids::Impl::showGuide(IndexGridPart part, int col)
+void IndexGrids::Impl::showGuide(IndexGridRole role, int col)
 {
-    const IndexGridLayout &layout = indexGridLayout(part);
-    controls::Grid &g = grid(part);
+    const IndexGridLayout &layout = indexGridLayout(role);
+    controls::Grid &g = grid(role);
     if (layout.wholeGuide) {
         g.setToolTipText(QString::fromUtf16(layout.wholeGuide));
-    } else if (col != parts[part].guideColumn) {
+    } else if (col != framed[role].guideColumn) {
         const bool data = col >= 1 && col <= int(layout.columns.size());
         g.setToolTipText(data ? QString::fromUtf16(layout.columns[std::size_t(col - 1)].guide) : QString());
     }
-    parts[part].guideColumn = col;
+    framed[role].guideColumn = col;
 }
 
 // --- the chosen facility ---
@@ -299,9 +299,9 @@ void IndexGrids::Impl::chooseFacility(int row, bool always)
     showBuildings();
 }
 
-void IndexGrids::Impl::growFor(IndexGridPart part, std::size_t entries)
+void IndexGrids::Impl::growFor(IndexGridRole role, std::size_t entries)
 {
-    parts[part].commands->growTo(int(entries) + (indexGridLayout(part).header ? 1 : 0));
+    framed[role].commands->growTo(int(entries) + (indexGridLayout(role).header ? 1 : 0));
 }
 
 void IndexGrids::Impl::showBuildings()
@@ -320,7 +320,7 @@ void IndexGrids::Impl::updateBuildingAccess()
     const bool open = buildingsOpen();
     grid(kBuildingGrid)
         .setEditMode(editable && open ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
-    parts[kBuildingGrid].commands->setAvailable(open);
+    framed[kBuildingGrid].commands->setAvailable(open);
 }
 
 // --- IndexGrids ---
@@ -334,17 +334,17 @@ IndexGrids::~IndexGrids() = default;
 
 QGroupBox *IndexGrids::facilityFrame() const
 {
-    return m_impl->parts[kFacilityGrid].frame;
+    return m_impl->framed[kFacilityGrid].frame;
 }
 
 QGroupBox *IndexGrids::buildingFrame() const
 {
-    return m_impl->parts[kBuildingGrid].frame;
+    return m_impl->framed[kBuildingGrid].frame;
 }
 
 QGroupBox *IndexGrids::reservedFrame() const
 {
-    return m_impl->parts[kReservedGrid].frame;
+    return m_impl->framed[kReservedGrid].frame;
 }
 
 controls::Grid &IndexGrids::facilityGrid() const
@@ -373,10 +373,10 @@ void IndexGrids::setEditable(bool editable)
     Impl &d = *m_impl;
     d.editable = editable;
     const QColor text = controls::colorValue(editable ? controls::kWindowTextColor : kGreyText);
-    for (GridPart &part : d.parts) {
-        part.grid->setEditMode(editable ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
-        part.grid->setForeColor(text);
-        part.rowSelect->setEnabled(editable);
+    for (FramedGrid &each : d.framed) {
+        each.grid->setEditMode(editable ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
+        each.grid->setForeColor(text);
+        each.rowSelect->setEnabled(editable);
     }
     d.updateBuildingAccess();
 }
@@ -409,8 +409,8 @@ void IndexGrids::trimRows()
     fTrimGridRows(reservedGrid(), indexGridLayout(kReservedGrid).leastRows, d.model->getUboundReserved());
     // The chosen facility's buildings stay whole, whatever the kind counts as their need.
     d.showBuildings();
-    for (GridPart &part : d.parts)
-        part.commands->setAvailable(part.commands->isAvailable());
+    for (FramedGrid &each : d.framed)
+        each.commands->updateButtons();
 }
 
 void IndexGrids::showChecked()
@@ -425,8 +425,8 @@ void IndexGrids::showChecked()
 
 void IndexGrids::commitEdits()
 {
-    for (IndexGridPart part : {kBuildingGrid, kFacilityGrid, kReservedGrid})
-        m_impl->grid(part).commitEdit();
+    for (IndexGridRole role : {kBuildingGrid, kFacilityGrid, kReservedGrid})
+        m_impl->grid(role).commitEdit();
 }
 
 int IndexGrids::facilityRow() const
