@@ -1,5 +1,6 @@
 #include "construction_index/egyomu.h"
 
+#include "construction_index/constructiongrids.h"
 #include "construction_index/constructionindex.h"
 #include "editor/index/indexeditor.h"
 
@@ -142,9 +143,6 @@ constexpr std::pair<const char16_t *, const char16_t *> kTitles[] = {
 };
 
 } // namespace
-
-// Declared by the grids' kind until their own header is in.
-const IndexGridKind &constructionGridKind();
 
 const IndexEditorKind &egyomuKind()
 {

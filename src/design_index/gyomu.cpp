@@ -1,5 +1,6 @@
 #include "design_index/gyomu.h"
 
+#include "design_index/designgrids.h"
 #include "design_index/designindex.h"
 #include "editor/index/indexeditor.h"
 
@@ -110,9 +111,6 @@ constexpr std::pair<const char16_t *, const char16_t *> kTitles[] = {
 };
 
 } // namespace
-
-// Declared by the grids' kind until their own header is in.
-const IndexGridKind &designGridKind();
 
 const IndexEditorKind &gyomuKind()
 {
