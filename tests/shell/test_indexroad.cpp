@@ -2,6 +2,7 @@
 #include "common/programfolder.h"
 #include "construction_index/constructionindex.h"
 #include "controls/foldertree.h"
+#include "controls/grid.h"
 #include "controls/textinput.h"
 #include "design_index/designindex.h"
 #include "editor/index/indexeditor.h"
@@ -22,12 +23,15 @@
 #include "support/dtdcheck.h"
 #include "support/modalscript.h"
 #include "support/scratch.h"
+#include "support/windows.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,6 +197,20 @@ void TestIndexRoad::wholeRoad()
     QVERIFY(picking.verify());
     QCOMPARE(editor->box(k.list)->text(), QString::fromUtf16(k.picked));
 
+    // A facility typed into its grid.
+    showActive(*editor->window());
+    editor->tabs()->setCurrentIndex(1);
+    controls::Grid &facilities = editor->facilityGrid();
+    facilities.setFocus();
+    facilities.setCurrentCell(1, 2);
+    for (const QChar c : u"本館"_s) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents(); // Enter ends the edit through a queued call
+    QCOMPARE(editor->model().facilities().front().texts[kFacilityName], u"本館"_s);
+
     ModalScript checking;
     checking.on<frmCheck>([](frmCheck &window) { window.accept(); });
     checking.run([&] { editor->checkButton()->click(); });
@@ -228,6 +246,7 @@ void TestIndexRoad::wholeRoad()
     QCOMPARE(editor->box(k.name)->text(), u"第一庁舎 改修"_s);
     QCOMPARE(editor->box(k.list)->text(), QString::fromUtf16(k.picked));
     QCOMPARE(editor->box(kMediaKind)->text(), u"CD-R"_s);
+    QCOMPARE(editor->facilityGrid().text(1, 2), u"本館"_s);
     QVERIFY(editor->saveButton()->isEnabled());
     {
         // Refused: the editor stays open in the frame.

@@ -6,6 +6,7 @@
 #include "controls/colorvalue.h"
 #include "controls/datebox.h"
 #include "controls/filedialog.h"
+#include "controls/grid.h"
 #include "controls/plaintext.h"
 #include "controls/statusbar.h"
 #include "controls/textbox.h"
@@ -558,6 +559,19 @@ void TestIndexEditor::saveWritesWhatTheScreenShows()
     const QString remembered =
         fGetIniString(u"Param"_s, QString::fromLatin1(t.nameKey), QString(), settingsFilePath());
     QCOMPARE(remembered, mode == 0 ? u"新会社"_s : kind == 0 ? u"設計 事務所"_s : u"建設 株式会社"_s);
+
+    // An edit still open in a grid is saved too.
+    editor->tabs()->setCurrentIndex(1);
+    controls::Grid &facilities = editor->facilityGrid();
+    facilities.setFocus();
+    facilities.setCurrentCell(1, 2);
+    for (const QChar c : u"第二庁舎"_s) // the first key opens the cell's editor
+        typeText(QApplication::focusWidget(), QString(c));
+    QVERIFY(facilities.isEditing());
+    ExpectBoxes again{{u"ファイルを保存しました。     "_s, controls::AnswerOk, u"確認"_s}};
+    editor->saveButton()->click();
+    QVERIFY(again.verify());
+    QCOMPARE(readBack(kind)->facilities().front().texts[kFacilityName], u"第二庁舎"_s);
 }
 
 void TestIndexEditor::saveRefusesReadOnlyAndWritesMissingFile_data()
