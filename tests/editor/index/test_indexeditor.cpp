@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/environment.h"
 #include "support/boxes.h"
+#include "support/recordingdesktop.h"
 #include "support/scratch.h"
 #include "support/windows.h"
 
@@ -200,8 +201,7 @@ private:
     void writeIndex(int kind, const QList<QPair<int, QString>> &values = {});
     std::unique_ptr<IndexModel> readBack(int kind);
     std::unique_ptr<IndexEditor> open(int kind);
-    void writeProgram(const QString &name);
-    QStringList startedWith(const QString &name);
+    QStringList startedWith(const QString &name) { return recordedArguments(at(u"bin/"_s + name)); }
     QString at(const QString &path) const { return m_temp.filePath(path); }
     QString indexPath(int kind) const { return m_shell.root + QString::fromLatin1(twin(kind).fileName); }
 
@@ -213,14 +213,7 @@ void TestIndexEditor::initTestCase()
 {
     QVERIFY(m_temp.isValid());
     useFakeDesktop(m_temp.path());
-    writeProgram(u"okular"_s);
-    writeProgram(u"browser"_s);
-    writeFile(at(u"share/applications/viewer.desktop"_s),
-              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" +
-                  QFile::encodeName(at(u"bin/okular"_s)) + " %U\n");
-    writeFile(at(u"share/applications/browser.desktop"_s),
-              "[Desktop Entry]\nType=Application\nName=Browser\nExec=\"" +
-                  QFile::encodeName(at(u"bin/browser"_s)) + "\" --new-window %u\n");
+    writeRecordingPrograms(m_temp.path());
     writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\n"
                                              "application/pdf=viewer.desktop\n"
                                              "x-scheme-handler/http=browser.desktop\n");
@@ -255,25 +248,6 @@ void TestIndexEditor::init()
 void TestIndexEditor::cleanup()
 {
     QGuiApplication::clipboard()->clear();
-}
-
-void TestIndexEditor::writeProgram(const QString &name)
-{
-    const QString path = at(u"bin/"_s + name);
-    writeFile(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QStringList TestIndexEditor::startedWith(const QString &name)
-{
-    const QString record = at(u"bin/"_s + name + u".args"_s);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000); }();
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    file.remove();
-    return lines;
 }
 
 void TestIndexEditor::writeIndex(int kind, const QList<QPair<int, QString>> &values)
