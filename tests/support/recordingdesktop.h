@@ -5,8 +5,8 @@
 #include <QStringList>
 
 /// Lays out, below root (a desktop of useFakeDesktop), the programs bin/okular and
-/// bin/browser with their desktop entries "viewer.desktop" (名前 ビューアー) and
-/// "browser.desktop" (started with --new-window); mimeapps.list chooses them.
+/// bin/browser with their desktop entries "viewer.desktop" (named ビューアー in Japanese)
+/// and "browser.desktop" (started with --new-window), for a mimeapps.list to choose.
 void writeRecordingPrograms(const QString &root);
 
 /// The arguments with which the program at the path was started last, once it has written
