@@ -29,8 +29,8 @@ void numberRow(controls::Grid &grid, int row)
     grid.setCellAlignment(row, 0, Qt::AlignCenter);
 }
 
-/// Adds rows, numbered, until the grid has one below its fixed row for each of count
-/// entries; never removes one.
+/// Adds rows, numbered and in the window colour, until the grid has one below its fixed
+/// row for each of count entries; never removes one.
 void growTo(controls::Grid &grid, std::size_t count)
 {
     const int first = grid.rows();
@@ -38,6 +38,8 @@ void growTo(controls::Grid &grid, std::size_t count)
     if (first >= needed)
         return;
     grid.setRows(needed);
+    grid.setBackColor(first, grid.fixedCols(), needed - 1, grid.cols() - 1,
+                      controls::colorValue(controls::kWindowColor));
     for (int row = first; row < needed; ++row)
         numberRow(grid, row);
 }
