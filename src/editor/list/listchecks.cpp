@@ -58,6 +58,18 @@ int columnOf(const controls::Grid &grid, int item)
     return -1;
 }
 
+/// Runs the test of one value; on a fault shows the error box under the title and answers
+/// a pass. The title is made only then: a check tests hundreds of thousands of values.
+template <typename Title, typename Body> int trappedTest(Title &&title, Body &&body) noexcept
+{
+    try {
+        return body();
+    } catch (...) {
+        controls::showErrorBox(title(), controls::errorOf(std::current_exception()));
+        return kCheckOk;
+    }
+}
+
 bool holdsReserved(const QString &text)
 {
     return fChkXmlReserved(text) != 0;
@@ -73,58 +85,61 @@ QString ListFile::errorTitle(const char16_t *member) const
 
 int ListFile::checkData(const QString &value, const ItemDef &item) const
 {
-    return controls::trapErrors(errorTitle(u"checkData"), int(kCheckOk), [&] {
-        CheckResult result = kCheckOk;
-        if (isMissing(value, item))
-            result = kCheckRequired;
-        else if (fChkCharKind(value, item.kind) != 0)
-            result = kCheckCharacter;
-        else if (platform::sjisLength(value) > item.maxLength)
-            result = kCheckLength;
-        countFault(result);
-        return int(result);
-    });
+    return trappedTest([&] { return errorTitle(u"checkData"); },
+                       [&] {
+                           CheckResult result = kCheckOk;
+                           if (isMissing(value, item))
+                               result = kCheckRequired;
+                           else if (fChkCharKind(value, item.kind) != 0)
+                               result = kCheckCharacter;
+                           else if (platform::sjisLength(value) > item.maxLength)
+                               result = kCheckLength;
+                           countFault(result);
+                           return int(result);
+                       });
 }
 
 int ListFile::checkData2(const QString &value, const ItemDef &item) const
 {
-    return controls::trapErrors(errorTitle(u"checkData2"), int(kCheckOk), [&] {
-        CheckResult result = isMissing(value, item) ? kCheckRequired : kCheckOk;
-        for (qsizetype at = 0; result == kCheckOk && at <= value.size();) {
-            const qsizetype comma = value.indexOf(u',', at);
-            const QString entry = value.mid(at, comma < 0 ? -1 : comma - at);
-            if (fChkCharKind(entry, item.kind) != 0)
-                result = kCheckCharacter;
-            else if (platform::sjisLength(entry) > kEntryBytes)
-                result = kCheckLength;
-            at = comma < 0 ? value.size() + 1 : comma + 1;
-        }
-        countFault(result);
-        return int(result);
-    });
+    return trappedTest([&] { return errorTitle(u"checkData2"); },
+                       [&] {
+                           CheckResult result = isMissing(value, item) ? kCheckRequired : kCheckOk;
+                           for (qsizetype at = 0; result == kCheckOk && at <= value.size();) {
+                               const qsizetype comma = value.indexOf(u',', at);
+                               const QString entry = value.mid(at, comma < 0 ? -1 : comma - at);
+                               if (fChkCharKind(entry, item.kind) != 0)
+                                   result = kCheckCharacter;
+                               else if (platform::sjisLength(entry) > kEntryBytes)
+                                   result = kCheckLength;
+                               at = comma < 0 ? value.size() + 1 : comma + 1;
+                           }
+                           countFault(result);
+                           return int(result);
+                       });
 }
 
 int ListFile::checkData3(const QString &value, const ItemDef &item) const
 {
-    return controls::trapErrors(errorTitle(u"checkData3"), int(kCheckOk), [&] {
-        CheckResult result = kCheckOk;
-        const qsizetype stop = value.lastIndexOf(u'.');
-        if (isMissing(value, item))
-            result = kCheckRequired;
-        else if (fChkFileName(value) != 0)
-            result = kCheckCharacter;
-        else if (value.isEmpty())
-            return int(kCheckOk);
-        else if (platform::sjisLength(value) > item.maxLength)
-            result = kCheckLength;
-        else if (stop < 0)
-            return kNoFullStop;
-        else if (platform::sjisLength(QStringView(value).mid(stop + 1)) > 3 ||
-                 platform::sjisLength(QStringView(value).left(stop)) > 8)
-            result = kCheckLength; // not an 8.3 name
-        countFault(result);
-        return int(result);
-    });
+    return trappedTest([&] { return errorTitle(u"checkData3"); },
+                       [&] {
+                           CheckResult result = kCheckOk;
+                           const qsizetype stop = value.lastIndexOf(u'.');
+                           if (isMissing(value, item))
+                               result = kCheckRequired;
+                           else if (fChkFileName(value) != 0)
+                               result = kCheckCharacter;
+                           else if (value.isEmpty())
+                               return int(kCheckOk);
+                           else if (platform::sjisLength(value) > item.maxLength)
+                               result = kCheckLength;
+                           else if (stop < 0)
+                               return kNoFullStop;
+                           else if (platform::sjisLength(QStringView(value).mid(stop + 1)) > 3 ||
+                                    platform::sjisLength(QStringView(value).left(stop)) > 8)
+                               result = kCheckLength; // not an 8.3 name
+                           countFault(result);
+                           return int(result);
+                       });
 }
 
 bool ListFile::checkAll(ListControls &ioForm)
