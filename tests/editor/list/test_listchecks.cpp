@@ -41,6 +41,8 @@ private slots:
     void checksNestedValues();
     void checksNestedOnlyWithAChoice_data() { addKinds(); }
     void checksNestedOnlyWithAChoice();
+    void findsFilesWhateverTheCase_data() { addKinds(); }
+    void findsFilesWhateverTheCase();
     void findsReservedCharacters_data();
     void findsReservedCharacters();
 
@@ -325,6 +327,30 @@ void TestListChecks::checksNestedOnlyWithAChoice()
     QCOMPARE(form.reserved.text(1, 1), bytes(255));
     QCOMPARE(letter(form.reserved.cellBackColor(0, 1)), u'W');
     QCOMPARE(letter(form.reserved.cellBackColor(1, 1)), u'M');
+    QVERIFY(boxes.verify());
+}
+
+// The data folder, its ORG folder and the files are found however the disk spells them.
+void TestListChecks::findsFilesWhateverTheCase()
+{
+    QFETCH(ListKind, kind);
+    const QTemporaryDir dir;
+    writeFile(dir.filePath(u"Report/r001.pdf"_s), "x");
+    writeFile(dir.filePath(u"Report/Org/o001.jww"_s), "x");
+    g_strDataFolder = dir.path() + u"/REPORT/"_s;
+    auto list = kind.make();
+    FakeListControls form(kind);
+    fillRow(form.records, 1, passingRow(kind));
+    for (int col = 1; col <= form.shape.columns; ++col)
+        list->file().setValueToRecord(form.records.text(1, col), form.records.columnData(col), 1);
+    list->records().front().originals = {{u"O001.JWW"_s, {}}, {u"O002.JWW"_s, {}}};
+    form.chosen = 1;
+
+    ExpectBoxes boxes;
+    QVERIFY(!list->file().checkAll(form));
+    QCOMPARE(letter(form.records.cellBackColor(1, form.shape.fileColumn)), u'W');
+    QCOMPARE(rowLetters(form.originals, 1) + rowLetters(form.originals, 2), u"WWBW"_s);
+    QCOMPARE(counts(), u"0 0 0 1"_s);
     QVERIFY(boxes.verify());
 }
 
