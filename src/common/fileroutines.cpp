@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/launch.h"
 
+#include <QFileInfo>
+
 bool fFileExists(const QString &path)
 {
     if (path.endsWith(platform::separator() + QStringLiteral(".")))
@@ -55,16 +57,53 @@ qint64 fFolderSize(const QString &folder)
     return platform::folderSize(folder);
 }
 
+namespace {
+
+/// Bytes in megabytes, with thousands separators and two decimals.
+QString inMegabytes(qint64 bytes)
+{
+    const QString number = QString::number(double(bytes) / 1048576.0, 'f', 2);
+    const qsizetype point = number.indexOf(u'.');
+    QString grouped = number;
+    for (qsizetype at = point - 3; at > 0; at -= 3)
+        grouped.insert(at, u',');
+    return grouped;
+}
+
+} // namespace
+
 QString fFolderSizeMB(const QString &folder)
 {
-    return controls::quietly(QString(), [&] {
-        const QString number = QString::number(double(fFolderSize(folder)) / 1048576.0, 'f', 2);
-        const qsizetype point = number.indexOf(u'.');
-        QString grouped = number;
-        for (qsizetype at = point - 3; at > 0; at -= 3)
-            grouped.insert(at, u',');
-        return grouped;
+    return controls::quietly(QString(), [&] { return inMegabytes(fFolderSize(folder)); });
+}
+
+FolderSizesMB fFolderSizesMB(const QString &root, const QString &folderName)
+{
+    FolderSizesMB sizes;
+    controls::quietly(false, [&] {
+        // The root's entries one by one, so that the folder's share is had on the way.
+        qint64 total = 0;
+        for (const QString &name : platform::listFolder(root)) {
+            const QString path = root + name;
+            qint64 size = 0;
+            switch (platform::entryKind(path)) {
+            case platform::EntryKind::File:
+                size = QFileInfo(path).size();
+                break;
+            case platform::EntryKind::Folder:
+                size = fFolderSize(path + platform::separator());
+                if (name.compare(folderName, Qt::CaseInsensitive) == 0)
+                    sizes.folder = inMegabytes(size);
+                break;
+            default:
+                break; // a link is not followed
+            }
+            total += size;
+        }
+        sizes.root = inMegabytes(total);
+        return true;
     });
+    return sizes;
 }
 
 void fDeleteFolder(const QString &folder)

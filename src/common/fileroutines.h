@@ -36,6 +36,14 @@ qint64 fFolderSize(const QString &folder);
 /// empty when the size cannot be had.
 QString fFolderSizeMB(const QString &folder);
 
+/// The sizes that fFolderSizeMB gives of the root and of a folder right below it (named
+/// without regard to case), from one walk of the tree.
+struct FolderSizesMB {
+    QString root;
+    QString folder;
+};
+FolderSizesMB fFolderSizesMB(const QString &root, const QString &folderName);
+
 /// Deletes the folder and everything in it, read-only entries included; a link goes,
 /// never what it points to. On a failure shows the error's description under
 /// "フォルダ削除失敗！"; what was deleted before it stays deleted.
