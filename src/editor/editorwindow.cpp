@@ -4,9 +4,13 @@
 #include "common/fileroutines.h"
 #include "common/globals.h"
 #include "common/guides.h"
+#include "common/programfolder.h"
+#include "common/settings.h"
 #include "controls/errortrap.h"
+#include "controls/filedialog.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +57,7 @@ EditorWindow::EditorWindow(const WindowKind &kind, Shell &shell, QWidget *parent
     guides->setContentsMargins(0, 0, 0, 0);
     guides->addWidget(m_guides[0]);
     guides->addWidget(m_guides[1]);
+    m_commands = {m_save, m_display, m_check, m_close};
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(4, 4, 4, 4);
 }
@@ -71,6 +76,13 @@ QPushButton *EditorWindow::makeButton(const QString &text, const QString &object
     return button;
 }
 
+QPushButton *EditorWindow::addCommand(const QString &text, const QString &objectName)
+{
+    QPushButton *button = makeButton(text, objectName);
+    m_commands.append(button);
+    return button;
+}
+
 void EditorWindow::setBody(QWidget *body, QWidget *bottom)
 {
     if (!m_guideBarTaken) {
@@ -81,7 +93,7 @@ void EditorWindow::setBody(QWidget *body, QWidget *bottom)
     }
     m_layout->addWidget(body, 1);
     auto *commands = new QHBoxLayout;
-    for (QPushButton *button : {m_save, m_display, m_check, m_close})
+    for (QPushButton *button : std::as_const(m_commands))
         commands->addWidget(button);
     commands->addStretch();
     m_layout->addLayout(commands);
@@ -122,6 +134,28 @@ void EditorWindow::setSizeLabels()
     }
 }
 
+QString EditorWindow::chooseFileToRead(const QString &title)
+{
+    const QString start =
+        !g_strLastOpen.isEmpty() && QFileInfo(g_strLastOpen).isDir() ? g_strLastOpen : fAppPath();
+    const QString file =
+        controls::openFileDialog(this, title, start, QStringLiteral("XMLﾌｧｲﾙ (*.XML)|*.XML"));
+    if (file.isEmpty())
+        return {};
+    if (!fFileExists(file)) {
+        controls::messageBox(QStringLiteral("指定したファイルが存在しません。"), controls::Buttons::Ok,
+                             controls::Icon::Exclamation, title);
+        return {};
+    }
+    return file;
+}
+
+void EditorWindow::rememberFolderOf(const QString &file)
+{
+    g_strLastOpen = QFileInfo(file).absolutePath();
+    fPutIniString(QStringLiteral("Path"), QStringLiteral("LastOpen"), g_strLastOpen, settingsFilePath());
+}
+
 void EditorWindow::ObjEnable(bool enabled)
 {
     controls::trapErrors(errorTitle(QStringLiteral("ObjEnable")), [&] {
@@ -145,6 +179,7 @@ void EditorWindow::cmdXmlFileSave_Click()
                                  controls::Buttons::YesNo, controls::Icon::Exclamation,
                                  QStringLiteral("確認"), 1) != controls::AnswerYes)
             return;
+        prepareSave();
         // A missing file is not read-only: it is written anew.
         if (fFileExists(path) && !fIsWritable(path)) {
             controls::messageBox(QStringLiteral("読み取り専用ファイルです。\n保存できません。"),
@@ -162,7 +197,7 @@ void EditorWindow::cmdXmlFileSave_Click()
 
 void EditorWindow::cmdXmlFileDisplay_Click()
 {
-    controls::trapErrors(errorTitle(QStringLiteral("cmdXmlFileDisplay_Click")), [&] {
+    trapWithIcon(errorTitle(QStringLiteral("cmdXmlFileDisplay_Click")), m_kind.displayErrorIcon, [&] {
         commitEntries();
         const QString path = m_shell.deliverable().SetTMPXMLDirectory(true);
         // A file written in part would show another state than the window's.

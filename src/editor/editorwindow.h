@@ -32,6 +32,8 @@ struct WindowKind {
     const char16_t *guideSection; ///< its section of the guide index
     /// The icon of the save command's error box (titled "エラー").
     controls::Icon saveErrorIcon = controls::Icon::Stop;
+    /// The icon of the display command's error box.
+    controls::Icon displayErrorIcon = controls::Icon::Stop;
     /// Handlers whose error boxes have a title of their own: {handler, title}.
     std::span<const std::pair<const char16_t *, const char16_t *>> titles = {};
 };
@@ -69,7 +71,8 @@ public:
 protected:
     Shell &shell() const { return m_shell; }
     const WindowKind &windowKind() const { return m_kind; }
-    QString filePath() const;
+    /// The management file: fileName below the root.
+    virtual QString filePath() const;
 
     /// Puts the body between the guide buttons and the command buttons, and the status bar
     /// (or any other widget) below all.
@@ -79,7 +82,16 @@ protected:
     /// A size label for the body ("合計サイズ：" until the file was read).
     QLabel *makeSizeLabel(const QString &objectName, QWidget *parent);
     /// "合計サイズ： ", the size of everything below the root, " MB" in every size label.
-    void setSizeLabels();
+    virtual void setSizeLabels();
+    /// A command button of the kind's own, placed after the shared ones (before setBody).
+    QPushButton *addCommand(const QString &text, const QString &objectName);
+
+    /// The file that a command reads in place of the deliverable's: chosen in the open
+    /// dialog of that title, which starts in the folder last opened; "" after a cancel, or
+    /// after the message that the chosen file does not exist.
+    QString chooseFileToRead(const QString &title);
+    /// Keeps the folder of a file that was read as the one last opened, in the settings too.
+    void rememberFolderOf(const QString &file);
 
     /// Whether the file was read, or has been written since: a save over a file that could
     /// not be read asks first.
@@ -96,6 +108,8 @@ protected:
     /// Takes in what the screen shows: confirms compositions, stores the focused box,
     /// ends open grid edits.
     virtual void commitEntries() = 0;
+    /// Before a save, once the user agreed to it: makes what the file needs around it.
+    virtual void prepareSave() {}
     /// Writes the model as the file; false after the writer's own message.
     virtual bool saveModel(const QString &path) = 0;
     /// After a complete write of the file in place.
@@ -122,6 +136,7 @@ private:
     QWidget *m_guideBar;
     bool m_guideBarTaken = false;
     QVBoxLayout *m_layout;
+    QList<QPushButton *> m_commands;
     QList<QPointer<QLabel>> m_sizeLabels;
     QList<QPointer<QWidget>> m_editing;
     bool m_fileRead = true;

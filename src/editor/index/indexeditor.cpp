@@ -10,7 +10,6 @@
 #include "controls/colorvalue.h"
 #include "controls/datebox.h"
 #include "controls/errortrap.h"
-#include "controls/filedialog.h"
 #include "controls/plaintext.h"
 #include "controls/statusbar.h"
 #include "controls/textinput.h"
@@ -18,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,18 +401,9 @@ void IndexEditor::cmdXmlFileCreate_Click()
 void IndexEditor::cmdXmlFileOpen_Click()
 {
     controls::trapErrors(errorTitle(QStringLiteral("cmdXmlFileOpen_Click")), [&] {
-        const QString title = QStringLiteral("業務管理ファイルの読込み");
-        const QString start =
-            !g_strLastOpen.isEmpty() && QFileInfo(g_strLastOpen).isDir() ? g_strLastOpen : fAppPath();
-        const QString file =
-            controls::openFileDialog(this, title, start, QStringLiteral("XMLﾌｧｲﾙ (*.XML)|*.XML"));
+        const QString file = chooseFileToRead(QStringLiteral("業務管理ファイルの読込み"));
         if (file.isEmpty())
             return;
-        if (!fFileExists(file)) {
-            controls::messageBox(QStringLiteral("指定したファイルが存在しません。"), controls::Buttons::Ok,
-                                 controls::Icon::Exclamation, title);
-            return;
-        }
         auto fresh = m_kind.makeModel();
         m_grids->setModel(fresh.get());
         m_model = std::move(fresh);
@@ -425,7 +414,6 @@ void IndexEditor::cmdXmlFileOpen_Click()
         if (!m_model->readXml(file))
             return;
         showModel();
-        g_strLastOpen = QFileInfo(file).absolutePath();
-        fPutIniString(QStringLiteral("Path"), QStringLiteral("LastOpen"), g_strLastOpen, settingsFilePath());
+        rememberFolderOf(file);
     });
 }
