@@ -23,7 +23,15 @@ public:
     int maxLength(int inDataIndex) const override { return m_list.items().maxLength(inDataIndex); }
     const ItemTable &items() const { return m_list.items(); }
 
-    // Rows: 0-based list indexes; an index outside its list shows the error box.
+    // Rows: 0-based list indexes; an index outside its list shows the error box. The
+    // records under one name for the shared grids; each kind also names them its own way.
+    int lastRecord() const { return m_list.lastRecord(); }
+    void deleteRecord(int index) { m_list.deleteRecord(index); }
+    void insertRecord(int index) { m_list.insertRecord(index); }
+    /// For a kind with a record copy (see ListModel::copyRecord).
+    void copyRecord(int index) { m_list.copyRecord(index); }
+    /// For a kind with an original-file copy (see ListModel::copyOriginal).
+    void copyOriginal(int record, int index) { m_list.copyOriginal(record, index); }
     int getUboundOriginal(int a_Row) const { return m_list.lastOriginal(a_Row); }
     void delOriginalData(int a_Row, int a_index) { m_list.deleteOriginal(a_Row, a_index); }
     void addOriginalData(int a_Row, int a_index) { m_list.insertOriginal(a_Row, a_index); }
