@@ -10,12 +10,15 @@
 //   velmora_bench --generate FILE        writes the largest legal report file
 //   velmora_bench --read FILE            reads the file into the model, prints its counts
 //   velmora_bench --save FILE OUT RUNS   reads and saves RUNS times, prints the best times
+//   velmora_bench --open-report ROOT RUNS  opens the report editor on the deliverable in start
+//                                        mode 2, prints the best time and the faults counted
 //   velmora_bench --grids RUNS           times the steps of both kinds' index grids, with 999
 //                                        and with 30 facilities, on the offscreen platform
 
 #include "childrun.h"
 #include "gridtimes.h"
 #include "largestreport.h"
+#include "reportopening.h"
 #include "rows.h"
 
 #include "common/xmllimits.h"
@@ -143,7 +146,14 @@ int bench(const QString &program, const QString &folder, int runs)
     const QString file = QDir(folder).filePath(QStringLiteral("REPORT.XML"));
     print(QStringLiteral("Largest legal report file: ") + prepare(program, file));
 
-    Measurements measurements(program, file, runs);
+    const QString deliverable = QDir(folder).filePath(QStringLiteral("deliverable"));
+    if (!layOutReportDeliverable(file, deliverable))
+        throw std::runtime_error("cannot lay out the deliverable of the report file");
+    print(QStringLiteral("Its deliverable: %1, with the %2 files that it names.")
+              .arg(deliverable)
+              .arg(kMaxTopRecords * (1 + kMaxNestedRecords)));
+
+    Measurements measurements(program, file, deliverable, runs);
     const QString expected =
         QStringLiteral("%1 %2 %2").arg(kMaxTopRecords).arg(kMaxTopRecords * kMaxNestedRecords);
     const QString counts = QString::fromUtf8(measurements.read().output.trimmed());
@@ -163,6 +173,8 @@ int bench(const QString &program, const QString &folder, int runs)
               .arg(QStringLiteral("reference"), -31)
               .arg(QStringLiteral("ratio"), 6)
               .arg(QStringLiteral("holds")));
+    if (measurements.reportOpening().missingFiles != 0)
+        throw std::runtime_error("the report editor's check missed files that are there");
     bool allHold = true;
     for (const Row &row : benchRows()) {
         const double figure = row.figure(measurements);
@@ -206,6 +218,8 @@ int main(int argc, char *argv[])
             return writeLargestReport(args[1]) ? 0 : 1;
         if (args.size() == 2 && args[0] == QStringLiteral("--read"))
             return readChild(args[1]);
+        if (args.size() == 3 && args[0] == QStringLiteral("--open-report"))
+            return reportOpeningChild(argc, argv, args[1], std::max(1, args[2].toInt()));
         if (args.size() == 2 && args[0] == QStringLiteral("--grids"))
             return gridsChild(argc, argv, std::max(1, args[1].toInt()));
         if (args.size() == 4 && args[0] == QStringLiteral("--save"))

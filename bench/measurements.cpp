@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-Measurements::Measurements(const QString &program, const QString &file, int runs)
-    : m_program(program), m_file(file), m_runs(runs)
+Measurements::Measurements(const QString &program, const QString &file, const QString &deliverable, int runs)
+    : m_program(program), m_file(file), m_deliverable(deliverable), m_runs(runs)
 {
 }
 
@@ -25,6 +25,24 @@ const ChildRun &Measurements::read()
 const ChildRun &Measurements::xmllint()
 {
     return child(m_xmllint, {QStringLiteral("xmllint"), QStringLiteral("--noout"), m_file});
+}
+
+const ChildRun &Measurements::deliverableUsage()
+{
+    return child(m_usage, {QStringLiteral("du"), QStringLiteral("-s"), m_deliverable});
+}
+
+const Measurements::Opening &Measurements::reportOpening()
+{
+    if (!m_opening) {
+        const ChildRun run =
+            runChild({m_program, QStringLiteral("--open-report"), m_deliverable, QString::number(m_runs)});
+        const QList<QByteArray> figures = run.output.trimmed().split(' ');
+        if (!run.succeeded || figures.size() != 5)
+            throw std::runtime_error("failed: the report editor's opening in a child");
+        m_opening = Opening{figures[0].toDouble(), figures[4].toLong()};
+    }
+    return *m_opening;
 }
 
 const Measurements::InProcess &Measurements::readAndSave()

@@ -14,12 +14,22 @@ class Measurements
 {
 public:
     /// program: this benchmark's own executable, run again as a child for its work.
-    Measurements(const QString &program, const QString &file, int runs);
+    Measurements(const QString &program, const QString &file, const QString &deliverable, int runs);
 
     /// The file read into the model, in a child process.
     const ChildRun &read();
     /// xmllint --noout on the file, in a child process.
     const ChildRun &xmllint();
+    /// du -s on the deliverable that holds the file with every file it names.
+    const ChildRun &deliverableUsage();
+
+    /// The report editor opened on that deliverable in start mode 2, in a child: the time of
+    /// its opening, and the number of named files that its check missed.
+    struct Opening {
+        double seconds = 0;
+        long missingFiles = 0;
+    };
+    const Opening &reportOpening();
 
     /// Times taken inside one child: the read into the model and the save that follows.
     struct InProcess {
@@ -37,9 +47,10 @@ public:
 private:
     const ChildRun &child(std::optional<ChildRun> &slot, const QStringList &command);
 
-    QString m_program, m_file;
+    QString m_program, m_file, m_deliverable;
     int m_runs;
-    std::optional<ChildRun> m_read, m_xmllint;
+    std::optional<ChildRun> m_read, m_xmllint, m_usage;
+    std::optional<Opening> m_opening;
     std::optional<InProcess> m_readAndSave;
     std::optional<std::array<Grids, 2>> m_indexGrids;
 };

@@ -17,6 +17,9 @@ const std::vector<Row> &benchRows()
             {"saveXml without the flush, time", "readXml in-process", Unit::Seconds, 1.0,
              [](Measurements &m) { return m.readAndSave().saveSeconds; },
              [](Measurements &m) { return m.readAndSave().readSeconds; }},
+            {"the report editor opening the file in 検査", "xmllint --noout + du -s", Unit::Seconds, 1.5,
+             [](Measurements &m) { return m.reportOpening().seconds; },
+             [](Measurements &m) { return m.xmllint().seconds + m.deliverableUsage().seconds; }},
         };
         // Each step of the index grids, for each kind: with 999 facilities against 30.
         static std::deque<std::string> names; // the rows keep pointers to them
