@@ -243,16 +243,16 @@ editor::RowList ListGrids::Impl::rowList(ListGridRole role)
 {
     switch (role) {
     case kRecordGrid:
-        return {[this] { return model ? model->lastRecord() : -1; }, [this](int i) { model->insertRecord(i); },
-                [this](int i) { model->deleteRecord(i); }};
+        return {[this] { return model ? model->lastRecord() : -1; },
+                [this](int i) { model->insertRecord(i); }, [this](int i) { model->deleteRecord(i); }};
     case kOriginalGrid:
-        return {[this] { return model ? model->getUboundOriginal(m_owner.chosenRow() - 1) : -1; },
-                [this](int i) { model->addOriginalData(m_owner.chosenRow() - 1, i); },
-                [this](int i) { model->delOriginalData(m_owner.chosenRow() - 1, i); }};
+        return {[this] { return model ? model->getUboundOriginal(chosenRow() - 1) : -1; },
+                [this](int i) { model->addOriginalData(chosenRow() - 1, i); },
+                [this](int i) { model->delOriginalData(chosenRow() - 1, i); }};
     default:
-        return {[this] { return model ? model->getUboundReserved(m_owner.chosenRow() - 1) : -1; },
-                [this](int i) { model->addReservedData(m_owner.chosenRow() - 1, i); },
-                [this](int i) { model->delReservedData(m_owner.chosenRow() - 1, i); }};
+        return {[this] { return model ? model->getUboundReserved(chosenRow() - 1) : -1; },
+                [this](int i) { model->addReservedData(chosenRow() - 1, i); },
+                [this](int i) { model->delReservedData(chosenRow() - 1, i); }};
     }
 }
 
@@ -316,7 +316,7 @@ void ListGrids::Impl::showChosen()
     if (entry == shownEntry || model == nullptr)
         return;
     shownEntry = entry;
-    const int row = m_owner.chosenRow();
+    const int row = chosenRow();
     if (row < 1)
         return;
     const controls::Grid &records = grid(kRecordGrid);
@@ -339,7 +339,7 @@ void ListGrids::Impl::showChosen()
 
 void ListGrids::Impl::updateAccess()
 {
-    const int row = m_owner.chosenRow();
+    const int row = chosenRow();
     // A record whose file name is blank has no nested entries worth typing.
     const bool named = row > 0 && !chooser->currentText().trimmed().isEmpty();
     const bool originals = editable && model != nullptr && originalsOpen(row);
@@ -356,7 +356,7 @@ void ListGrids::Impl::updateAccess()
 
 void ListGrids::Impl::storeRemark()
 {
-    const int row = m_owner.chosenRow();
+    const int row = chosenRow();
     if (model == nullptr || row < 1)
         return;
     remark->confirmComposition();
@@ -492,7 +492,9 @@ void ListGrids::refillChooser()
 
 void ListGrids::setTabStops(int tab)
 {
-    const auto stop = [](QWidget *widget, bool on) { widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
+    const auto stop = [](QWidget *widget, bool on) {
+        widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    };
     stop(recordGrid().view(), tab == 0);
     stop(&chooser(), tab == 1);
     stop(originalGrid().view(), tab == 1);
@@ -508,10 +510,14 @@ void ListGrids::commitEdits()
     controls::trapErrors(d.title(QStringLiteral("txtInput_LostFocus")), [&] { d.storeRemark(); });
 }
 
+int ListGrids::Impl::chosenRow() const
+{
+    return chooser->currentIndex() < 0 ? -1 : chooser->currentData().toInt();
+}
+
 int ListGrids::chosenRow() const
 {
-    const QComboBox &c = *m_impl->chooser;
-    return c.currentIndex() < 0 ? -1 : c.currentData().toInt();
+    return m_impl->chosenRow();
 }
 
 QString ListGrids::chosenFirstLabel() const

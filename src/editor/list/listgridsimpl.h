@@ -29,8 +29,8 @@ struct ListFramedGrid {
     QCheckBox *rowSelect = nullptr;
     QPushButton *copyButton = nullptr; ///< 行複写, for a kind that offers it
     std::unique_ptr<editor::RowCommands> commands;
-    int guideColumn = 0;  ///< the column whose guide the tooltip shows
-    QString textBefore;   ///< the cell's text when the open edit started
+    int guideColumn = 0; ///< the column whose guide the tooltip shows
+    QString textBefore;  ///< the cell's text when the open edit started
 };
 
 class ListGrids::Impl
@@ -75,6 +75,7 @@ public:
     void showChosen();
     void emptyChosen();
     bool originalsOpen(int row) const;
+    int chosenRow() const;
     void storeRemark();
 
     // Editing (listgridediting.cpp).
