@@ -4,6 +4,7 @@
 
 #include "childrun.h"
 #include "gridtimes.h"
+#include "listgridtimes.h"
 
 #include <QString>
 
@@ -34,6 +35,13 @@ public:
     };
     const Grids &indexGrids(GridKind kind);
 
+    /// The steps of one kind's list grids with 999, 100 and 30 records, in milliseconds;
+    /// the three kinds are taken in one child.
+    struct ListGrids {
+        ListGridTimes many, hundred, few;
+    };
+    const ListGrids &listGrids(ListFileKind kind);
+
 private:
     const ChildRun &child(std::optional<ChildRun> &slot, const QStringList &command);
 
@@ -42,4 +50,5 @@ private:
     std::optional<ChildRun> m_read, m_xmllint;
     std::optional<InProcess> m_readAndSave;
     std::optional<std::array<Grids, 2>> m_indexGrids;
+    std::optional<std::array<ListGrids, 3>> m_listGrids;
 };
