@@ -384,4 +384,7 @@ void ListGrids::Impl::copyRows(ListGridRole role)
         }
     }
     commands.finishChange();
+    // Only a copy brings texts that the rows may need room for; an insertion or a deletion
+    // leaves every text where it fits.
+    g.fitToContents();
 }

@@ -143,8 +143,6 @@ QLayout *ListGrids::Impl::addRowButtons(ListGridRole role, QWidget *frame)
             controls::trapErrors(commandTitle, [&] { copyRows(role); });
         });
     }
-    controls::Grid *g = p.grid;
-    p.commands->setAfterChange([g] { g->fitToContents(); });
     return buttons;
 }
 
@@ -229,6 +227,7 @@ void ListGrids::Impl::buildOtherFrame(QWidget *parent)
         return true;
     });
     remark->onChanged(&m_owner, [this] {
+        remarkEdited = remarkEdited || !showingRemark;
         controls::trapErrors(title(QStringLiteral("txtInput_Change")), [&] {
             if (model)
                 fLimitTextInput(*remark, *model);
@@ -296,6 +295,8 @@ void ListGrids::Impl::emptyChosen()
         remark->setText(QString());
     }
     remark->setBackColor(QColor());
+    shownRow = -1;
+    remarkEdited = false;
     updateAccess();
 }
 
@@ -315,8 +316,13 @@ void ListGrids::Impl::showChosen()
     const int entry = chooser->currentIndex();
     if (entry == shownEntry || model == nullptr)
         return;
+    // What is typed for the record shown so far belongs to it.
+    grid(kOriginalGrid).commitEdit();
+    grid(kReservedGrid).commitEdit();
+    storeRemark();
     shownEntry = entry;
-    const int row = chosenRow();
+    shownRow = entry < 0 ? -1 : chooser->currentData().toInt();
+    const int row = shownRow;
     if (row < 1)
         return;
     const controls::Grid &records = grid(kRecordGrid);
@@ -327,7 +333,10 @@ void ListGrids::Impl::showChosen()
     originals.setEnabled(true);
     model->displayOriginalFileInfo(originals, row - 1);
     originals.fitToContents();
+    showingRemark = true;
     model->displayValueToTextBox(*remark, row - 1);
+    showingRemark = false;
+    remarkEdited = false;
 
     controls::Grid &reserved = grid(kReservedGrid);
     reserved.setEnabled(true);
@@ -341,7 +350,7 @@ void ListGrids::Impl::updateAccess()
 {
     const int row = chosenRow();
     // A record whose file name is blank has no nested entries worth typing.
-    const bool named = row > 0 && !chooser->currentText().trimmed().isEmpty();
+    const bool named = row > 0 && !chooser->itemText(shownEntry).trimmed().isEmpty();
     const bool originals = editable && model != nullptr && originalsOpen(row);
     const bool nested = editable && model != nullptr && named;
 
@@ -360,11 +369,17 @@ void ListGrids::Impl::storeRemark()
     if (model == nullptr || row < 1)
         return;
     remark->confirmComposition();
+    if (!remarkEdited)
+        return; // what it shows is the record's own remark
     QString text = remark->text();
     text.remove(QStringLiteral("\r\n"));
-    if (text != remark->text())
+    if (text != remark->text()) {
+        showingRemark = true;
         remark->setText(text);
+        showingRemark = false;
+    }
     model->setValueFromTextBox(text, kind.remarkItem, row - 1);
+    remarkEdited = false;
 }
 
 // --- ListGrids ---
@@ -508,11 +523,6 @@ void ListGrids::commitEdits()
     for (ListGridRole role : {kOriginalGrid, kReservedGrid, kRecordGrid})
         d.grid(role).commitEdit();
     controls::trapErrors(d.title(QStringLiteral("txtInput_LostFocus")), [&] { d.storeRemark(); });
-}
-
-int ListGrids::Impl::chosenRow() const
-{
-    return chooser->currentIndex() < 0 ? -1 : chooser->currentData().toInt();
 }
 
 int ListGrids::chosenRow() const

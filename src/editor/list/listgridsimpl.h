@@ -51,6 +51,9 @@ public:
     ListFile *model = nullptr;
     bool editable = true;
     int shownEntry = -1;                  ///< the chooser entry whose record is shown
+    int shownRow = -1;                    ///< the record-grid row of that record; -1 none
+    bool remarkEdited = false;            ///< the remark box differs from what was shown
+    bool showingRemark = false;           ///< the program is setting the remark box's text
     std::vector<QList<CodeRecord>> codes; ///< by entry of kind.lists
     QList<CodeRecord> followingCodes;     ///< the sub-category code list
 
@@ -75,7 +78,8 @@ public:
     void showChosen();
     void emptyChosen();
     bool originalsOpen(int row) const;
-    int chosenRow() const;
+    /// The record whose nested lists are shown: what their edits go to.
+    int chosenRow() const { return shownRow; }
     void storeRemark();
 
     // Editing (listgridediting.cpp).
