@@ -14,16 +14,20 @@
 //                                        mode 2, prints the best time and the faults counted
 //   velmora_bench --grids RUNS           times the steps of both kinds' index grids, with 999
 //                                        and with 30 facilities, on the offscreen platform
+//   velmora_bench --listgrids RUNS       times the steps of the three kinds' list grids, with 999,
+//                                        100 and 30 records, on the offscreen platform
 
 #include "childrun.h"
 #include "gridtimes.h"
 #include "largestreport.h"
+#include "listgridtimes.h"
 #include "reportopening.h"
 #include "rows.h"
 
 #include "common/xmllimits.h"
 #include "controls/messagebox.h"
 #include "design_report/clsreport.h"
+#include "platform/environment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,6 +119,26 @@ int gridsChild(int argc, char *argv[], int runs)
         for (int facilities : {999, 30}) {
             const GridTimes times = measureIndexGrids(kind, facilities, repetitions);
             for (double seconds : {times.edit, times.change, times.insert})
+                figures << QString::number(seconds, 'f', 9);
+        }
+    }
+    print(figures.join(QLatin1Char(' ')));
+    return 0;
+}
+
+/// The steps of the list grids of each kind with 999, 100 and 30 records: the light ones
+/// runs x 20 times, the heavy ones runs times.
+int listGridsChild(int argc, char *argv[], int runs)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The shipped code lists fill the drop-down lists, as in the program folder.
+    platform::setProgramFolder(QFileInfo(QString::fromUtf8(VELMORA_SHIPPED_DTD_FOLDER)).path());
+    QStringList figures;
+    for (ListFileKind kind : {ListFileKind::Report, ListFileKind::Drawing, ListFileKind::Construction}) {
+        for (int records : {999, 100, 30}) {
+            const ListGridTimes t = measureListGrids(kind, records, 20 * runs, runs);
+            for (double seconds : {t.edit, t.insert, t.clear, t.drop, t.deleteRows})
                 figures << QString::number(seconds, 'f', 9);
         }
     }
@@ -222,6 +246,8 @@ int main(int argc, char *argv[])
             return reportOpeningChild(argc, argv, args[1], std::max(1, args[2].toInt()));
         if (args.size() == 2 && args[0] == QStringLiteral("--grids"))
             return gridsChild(argc, argv, std::max(1, args[1].toInt()));
+        if (args.size() == 2 && args[0] == QStringLiteral("--listgrids"))
+            return listGridsChild(argc, argv, std::max(1, args[1].toInt()));
         if (args.size() == 4 && args[0] == QStringLiteral("--save"))
             return saveChild(args[1], args[2], std::max(1, args[3].toInt()));
         int runs = 5;

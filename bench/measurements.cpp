@@ -74,3 +74,23 @@ const Measurements::Grids &Measurements::indexGrids(GridKind kind)
     }
     return (*m_indexGrids)[kind == GridKind::Design ? 0 : 1];
 }
+
+const Measurements::ListGrids &Measurements::listGrids(ListFileKind kind)
+{
+    constexpr int kFigures = 5; // of one kind and size, in the order of ListGridTimes
+    if (!m_listGrids) {
+        const ChildRun run = runChild({m_program, QStringLiteral("--listgrids"), QString::number(m_runs)});
+        const QList<QByteArray> figures = run.output.trimmed().split(' ');
+        if (!run.succeeded || figures.size() != 3 * 3 * kFigures)
+            throw std::runtime_error("failed: the list grids in a child");
+        auto times = [&](int set) {
+            auto ms = [&](int i) { return figures[set * kFigures + i].toDouble() * 1000.0; };
+            return ListGridTimes{ms(0), ms(1), ms(2), ms(3), ms(4)};
+        };
+        std::array<ListGrids, 3> all;
+        for (int k = 0; k < 3; ++k)
+            all[std::size_t(k)] = ListGrids{times(3 * k), times(3 * k + 1), times(3 * k + 2)};
+        m_listGrids = all;
+    }
+    return (*m_listGrids)[std::size_t(kind)];
+}

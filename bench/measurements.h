@@ -4,6 +4,7 @@
 
 #include "childrun.h"
 #include "gridtimes.h"
+#include "listgridtimes.h"
 
 #include <QString>
 
@@ -44,6 +45,13 @@ public:
     };
     const Grids &indexGrids(GridKind kind);
 
+    /// The steps of one kind's list grids with 999, 100 and 30 records, in milliseconds;
+    /// the three kinds are taken in one child.
+    struct ListGrids {
+        ListGridTimes many, hundred, few;
+    };
+    const ListGrids &listGrids(ListFileKind kind);
+
 private:
     const ChildRun &child(std::optional<ChildRun> &slot, const QStringList &command);
 
@@ -53,4 +61,5 @@ private:
     std::optional<Opening> m_opening;
     std::optional<InProcess> m_readAndSave;
     std::optional<std::array<Grids, 2>> m_indexGrids;
+    std::optional<std::array<ListGrids, 3>> m_listGrids;
 };

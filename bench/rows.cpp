@@ -36,6 +36,32 @@ const std::vector<Row> &benchRows()
                                  [kind, member](Measurements &m) { return m.indexGrids(kind).few.*member; }});
             }
         }
+        // Each step of the list grids, for each kind: the light ones with 999 records against
+        // 30, the ones over every row with 999 against 100.
+        using ListStep = double ListGridTimes::*;
+        const std::pair<const char *, ListStep> light[] = {{"a cell edit", &ListGridTimes::edit},
+                                                           {"行挿入", &ListGridTimes::insert}};
+        const std::pair<const char *, ListStep> heavy[] = {
+            {"Delete over all cells", &ListGridTimes::clear},
+            {"a drop of a file per row", &ListGridTimes::drop},
+            {"行削除 of all rows", &ListGridTimes::deleteRows}};
+        for (const auto &[kind, name] :
+             {std::pair{ListFileKind::Report, "report"}, std::pair{ListFileKind::Drawing, "drawing"},
+              std::pair{ListFileKind::Construction, "document"}}) {
+            for (const auto &[step, member] : light) {
+                table.push_back({names.emplace_back(std::string(name) + " grids, " + step + ", 999").c_str(),
+                                 "30 records", Unit::Milliseconds, 3.0,
+                                 [kind, member](Measurements &m) { return m.listGrids(kind).many.*member; },
+                                 [kind, member](Measurements &m) { return m.listGrids(kind).few.*member; }});
+            }
+            for (const auto &[step, member] : heavy) {
+                table.push_back(
+                    {names.emplace_back(std::string(name) + " grids, " + step + ", 999").c_str(),
+                     "100 records", Unit::Milliseconds, 15.0,
+                     [kind, member](Measurements &m) { return m.listGrids(kind).many.*member; },
+                     [kind, member](Measurements &m) { return m.listGrids(kind).hundred.*member; }});
+            }
+        }
         return table;
     }();
     return rows;

@@ -11,7 +11,8 @@ constexpr ListColumn kDocumentColumns[] = {
     {kDocCategory, u"資料大分類", kRequiredHeader, 1000, kLeftAligned, u"資料大分類を記入する"},
     {kDocSubcategory, u"資料小分類", kOptionalHeader, 1000, kLeftAligned, u"資料小分類を記入する"},
     {kDocTitle, u"資料名称", kRequiredHeader, 1000, kLeftAligned, u"資料の標題を記入する"},
-    {kDocCreated, u"資料作成日", kRequiredHeader, 1000, kLeftAligned, u"資料作成の年月日をCCYY-MM-DD方式で記入する"},
+    {kDocCreated, u"資料作成日", kRequiredHeader, 1000, kLeftAligned,
+     u"資料作成の年月日をCCYY-MM-DD方式で記入する"},
     {kDocSubtitle, u"資料副題", kOptionalHeader, 1200, kLeftAligned,
      u"資料名が漠然としている場合は内容が分かる程度の副題を記入する"},
     {kDocFileName, u"資料ファイル名", kRequiredHeader, 1400, kLeftAligned,
@@ -43,27 +44,23 @@ constexpr std::pair<const char16_t *, const char16_t *> kTitles[] = {
 // kind's category when the kind has only one.
 constexpr ListGridKind documentKind(const ColumnList (&lists)[1])
 {
-    return {
+    ListGridKind kind = documentGridKind({
         .formName = u"frmEReport",
         .fit = controls::FitMode::Heights,
-        .records = {u"grdShiryo", u"資料情報", u"エラー:frmEReport/SetGridShiryo", kDocumentColumns, true, 1000,
-                    525, 0, 1000, 31, u"", kFullRecords, nullptr,
-                    {u"エラー:chkShiryo_Click", u"エラー:cmdShiryo_Click"}, false},
-        .originals = documentOriginalLayout(u"grdOriginal", u"エラー:frmEReport/SetGridOriginal",
-                                            {u"エラー：chkOriginal_Click()", u"エラー:cmdOri_Click"}),
-        .reserved = documentReservedLayout(u"エラー:frmEReport/SetGridReserved",
-                                           {u"エラー:chkReserved_Click", u"エラー:cmdReserved_Click"}),
-        .recordFile = kDocumentFile,
-        .originalFile = kDocumentOriginalFile,
-        .lists = lists,
-        .following = {-1, -1, nullptr, nullptr},
-        .preset = {1, nullptr},
-        .deliveredColumn = -1,
-        .doubleClickEdits = true,
-        .remarkItem = kDocRemark,
-        .texts = kDocumentChooserTexts,
+        .recordColumns = kDocumentColumns,
+        .recordGrid = u"grdShiryo",
+        .recordSetUp = u"エラー:frmEReport/SetGridShiryo",
+        .recordTitles = {u"エラー:chkShiryo_Click", u"エラー:cmdShiryo_Click"},
+        .originalGrid = u"grdOriginal",
+        .originalSetUp = u"エラー:frmEReport/SetGridOriginal",
+        .originalTitles = {u"エラー：chkOriginal_Click()", u"エラー:cmdOri_Click"},
+        .reservedSetUp = u"エラー:frmEReport/SetGridReserved",
+        .reservedTitles = {u"エラー:chkReserved_Click", u"エラー:cmdReserved_Click"},
         .titles = kTitles,
-    };
+    });
+    kind.lists = lists;
+    kind.preset = {1, nullptr};
+    return kind;
 }
 
 constexpr std::array<ListGridKind, kConstDocKindCount> kKinds = {

@@ -7,8 +7,10 @@ namespace {
 constexpr ListColumn kDocumentColumns[] = {
     {kDocCategory, u"資料大分類", kRequiredHeader, 1000, kLeftAligned, u"資料大分類を記入する"},
     {kDocSubcategory, u"資料小分類", kRequiredHeader, 1000, kLeftAligned, u"資料小分類を記入する"},
-    {kDocTitle, u"資料名称", kRequiredHeader, 1000, kLeftAligned, u"設計仕様書等に規定された資料名称を記入する"},
-    {kDocCreated, u"資料作成日", kOptionalHeader, 1000, kLeftAligned, u"資料作成の年月日をCCYY-MM-DD方式で記入する"},
+    {kDocTitle, u"資料名称", kRequiredHeader, 1000, kLeftAligned,
+     u"設計仕様書等に規定された資料名称を記入する"},
+    {kDocCreated, u"資料作成日", kOptionalHeader, 1000, kLeftAligned,
+     u"資料作成の年月日をCCYY-MM-DD方式で記入する"},
     {kDocSubtitle, u"資料副題", kOptionalHeader, 1200, kLeftAligned,
      u"資料名が漠然としている場合は内容が分かる程度の副題を記入する"},
     {kDocFileName, u"資料ファイル名", kRequiredHeader, 1400, kLeftAligned,
@@ -26,27 +28,27 @@ constexpr std::pair<const char16_t *, const char16_t *> kTitles[] = {
     {u"grdReportInf_ChangeEdit", u"エラー:frmReport/grdReportInf_ChangedEdit"},
 };
 
-// Cells keep one line: the columns widen to their texts.
-constexpr ListGridKind kKind{
-    .formName = u"frmReport",
-    .fit = controls::FitMode::Widths,
-    .records = {u"grdReportInf", u"資料情報", u"エラー:SetGridReportInf", kDocumentColumns, true, 1000, 525, 0,
-                1000, 31, u"", kFullRecords, nullptr, {u"エラー:fFrmStyle", u"エラー:cmdGyo_Click"}, false},
-    .originals = documentOriginalLayout(u"grdReport", u"エラー:frmReport/SetGridReport",
-                                        {u"エラー:chkOri_Click", u"エラー:cmdOri_Click"}),
-    .reserved = documentReservedLayout(u"エラー:frmReport/SetGridReserved",
-                                       {u"エラー:chkReserved_Click", u"エラー:cmdReserved_Click"}),
-    .recordFile = kDocumentFile,
-    .originalFile = kDocumentOriginalFile,
-    .lists = kLists,
-    .following = {2, 1, u"code/設計_報告書_小分類.txt", u"小分類リスト読込みエラー"},
-    .preset = {-1, nullptr},
-    .deliveredColumn = -1,
-    .doubleClickEdits = true,
-    .remarkItem = kDocRemark,
-    .texts = kDocumentChooserTexts,
-    .titles = kTitles,
-};
+// Cells keep one line: the columns widen to their texts. The 資料小分類 list follows the
+// row's 資料大分類.
+constexpr ListGridKind kKind = [] {
+    ListGridKind kind = documentGridKind({
+        .formName = u"frmReport",
+        .fit = controls::FitMode::Widths,
+        .recordColumns = kDocumentColumns,
+        .recordGrid = u"grdReportInf",
+        .recordSetUp = u"エラー:SetGridReportInf",
+        .recordTitles = {u"エラー:fFrmStyle", u"エラー:cmdGyo_Click"},
+        .originalGrid = u"grdReport",
+        .originalSetUp = u"エラー:frmReport/SetGridReport",
+        .originalTitles = {u"エラー:chkOri_Click", u"エラー:cmdOri_Click"},
+        .reservedSetUp = u"エラー:frmReport/SetGridReserved",
+        .reservedTitles = {u"エラー:chkReserved_Click", u"エラー:cmdReserved_Click"},
+        .titles = kTitles,
+    });
+    kind.lists = kLists;
+    kind.following = {2, 1, u"code/設計_報告書_小分類.txt", u"小分類リスト読込みエラー"};
+    return kind;
+}();
 
 } // namespace
 

@@ -59,17 +59,82 @@ inline constexpr ChooserTexts kDocumentChooserTexts{
     .reservedToolTip = kReservedGuide,
 };
 
-/// The layouts of the original-file and 予備 grids of a document kind, which differ only
-/// in their names and error titles.
-constexpr ListGridLayout documentOriginalLayout(const char16_t *name, const char16_t *setUpTitle,
-                                                ListRowTitles titles)
-{
-    return {name, u"資料オリジナルファイル情報", setUpTitle, kDocumentOriginalColumns, true, 100, 525, 0, 100, 4,
-            u"", kFullEntries, nullptr, titles, false};
-}
+/// The names and error titles by which a document kind knows its grids.
+struct DocumentGridNames {
+    const char16_t *formName;
+    controls::FitMode fit;
+    std::span<const ListColumn> recordColumns;
+    const char16_t *recordGrid;
+    const char16_t *recordSetUp;
+    ListRowTitles recordTitles;
+    const char16_t *originalGrid;
+    const char16_t *originalSetUp;
+    ListRowTitles originalTitles;
+    const char16_t *reservedSetUp;
+    ListRowTitles reservedTitles;
+    std::span<const std::pair<const char16_t *, const char16_t *>> titles;
+};
 
-constexpr ListGridLayout documentReservedLayout(const char16_t *setUpTitle, ListRowTitles titles)
+/// What the two document kinds' grids have alike, under their own names; each kind adds
+/// its lists and what only it does.
+constexpr ListGridKind documentGridKind(const DocumentGridNames &names)
 {
-    return {u"grdReserved", u"予備", setUpTitle, kDocumentReservedColumns, false, 99, 350, 0, 99, 30,
-            u" ", kFullEntries, kReservedGuide, titles, false};
+    ListGridKind kind{};
+    kind.formName = names.formName;
+    kind.fit = names.fit;
+    kind.records = {names.recordGrid,
+                    u"資料情報",
+                    names.recordSetUp,
+                    names.recordColumns,
+                    true,
+                    1000,
+                    525,
+                    0,
+                    1000,
+                    31,
+                    u"",
+                    kFullRecords,
+                    nullptr,
+                    names.recordTitles,
+                    false};
+    kind.originals = {names.originalGrid,
+                      u"資料オリジナルファイル情報",
+                      names.originalSetUp,
+                      kDocumentOriginalColumns,
+                      true,
+                      100,
+                      525,
+                      0,
+                      100,
+                      4,
+                      u"",
+                      kFullEntries,
+                      nullptr,
+                      names.originalTitles,
+                      false};
+    kind.reserved = {u"grdReserved",
+                     u"予備",
+                     names.reservedSetUp,
+                     kDocumentReservedColumns,
+                     false,
+                     99,
+                     350,
+                     0,
+                     99,
+                     30,
+                     u" ",
+                     kFullEntries,
+                     kReservedGuide,
+                     names.reservedTitles,
+                     false};
+    kind.recordFile = kDocumentFile;
+    kind.originalFile = kDocumentOriginalFile;
+    kind.following = {-1, -1, nullptr, nullptr};
+    kind.preset = {-1, nullptr};
+    kind.deliveredColumn = -1;
+    kind.doubleClickEdits = true;
+    kind.remarkItem = kDocRemark;
+    kind.texts = kDocumentChooserTexts;
+    kind.titles = names.titles;
+    return kind;
 }

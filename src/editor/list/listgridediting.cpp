@@ -98,10 +98,10 @@ void ListGrids::Impl::connectHandlers(ListGridRole role)
                       row >= g->fixedRows() && col == fileColumn(role)->column;
         },
         Qt::DirectConnection);
-    QObject::connect(g, &controls::Grid::filesDropped, &m_owner,
-                     [this, role](int row, int col, const QStringList &paths) {
-                         controls::trapErrors(title(role, u"OLEDragDrop"), [&] { dropFiles(role, row, col, paths); });
-                     });
+    QObject::connect(
+        g, &controls::Grid::filesDropped, &m_owner, [this, role](int row, int col, const QStringList &paths) {
+            controls::trapErrors(title(role, u"OLEDragDrop"), [&] { dropFiles(role, row, col, paths); });
+        });
     QObject::connect(g, &controls::Grid::currentCellChanged, &m_owner, [this, role, g](int row, int col) {
         controls::trapErrors(title(role, u"RowColChange"), [&] { setEditModeByColumn(role, col); });
         if (role == kRecordGrid && col == kind.following.column && row >= 1) {
@@ -160,7 +160,7 @@ void ListGrids::Impl::storeCell(ListGridRole role, int row, int col)
     const controls::Grid &g = grid(role);
     const QString text = g.text(row, col);
     const int item = g.columnData(col);
-    const int chosen = m_owner.chosenRow();
+    const int chosen = chosenRow();
     switch (role) {
     case kRecordGrid:
         model->setValueToRecord(text, item, row);
@@ -227,7 +227,8 @@ void ListGrids::Impl::dropFiles(ListGridRole role, int row, int col, const QStri
 {
     controls::Grid &g = grid(role);
     const FileColumn &file = *fileColumn(role);
-    if (model == nullptr || g.editMode() == controls::EditMode::None || col != file.column || row < g.fixedRows())
+    if (model == nullptr || g.editMode() == controls::EditMode::None || col != file.column ||
+        row < g.fixedRows())
         return;
     batched(role, [&] {
         for (qsizetype i = 0; i < paths.size() && row + i < g.rows(); ++i) {
@@ -289,11 +290,13 @@ void ListGrids::Impl::presetBlankRow(int row)
     controls::Grid &g = grid(kRecordGrid);
     if (model == nullptr || preset.column < 0 || row < 1 || fRowHasData(g, row))
         return;
-    const QString text = preset.text ? QString::fromUtf16(preset.text) : onlyEntry(g.columnList(preset.column));
+    const QString text =
+        preset.text ? QString::fromUtf16(preset.text) : onlyEntry(g.columnList(preset.column));
     if (text.isEmpty())
         return;
     g.setText(row, preset.column, text);
-    controls::trapErrors(title(kRecordGrid, u"AfterEdit"), [&] { afterEdit(kRecordGrid, row, preset.column); });
+    controls::trapErrors(title(kRecordGrid, u"AfterEdit"),
+                         [&] { afterEdit(kRecordGrid, row, preset.column); });
 }
 
 void ListGrids::Impl::followCategory(int, const QString &category)
@@ -364,7 +367,7 @@ void ListGrids::Impl::copyRows(ListGridRole role)
         refuse(QString::fromUtf16(layout(role).fullMessage));
         return;
     }
-    const int record = m_owner.chosenRow() - 1;
+    const int record = chosenRow() - 1;
     {
         controls::Grid::UpdateBatch batch(g);
         // From the bottom up, so that the rows still to copy keep their numbers.
@@ -381,4 +384,7 @@ void ListGrids::Impl::copyRows(ListGridRole role)
         }
     }
     commands.finishChange();
+    // Only a copy brings texts that the rows may need room for; an insertion or a deletion
+    // leaves every text where it fits.
+    g.fitToContents();
 }

@@ -29,11 +29,11 @@ struct ListColumn {
 /// file's type names the software that made it.
 struct FileColumn {
     int column;
-    int softwareColumn;        ///< filled from the file's type; -1 for none
-    const char16_t *title;     ///< of the file dialog and of its warnings
-    const char16_t *filter;    ///< "description|pattern"
-    bool warnsLookup;          ///< a pick warns when no program names the file's type
-    bool clearsWholeRows;      ///< Delete empties the file column of the selected rows only
+    int softwareColumn;     ///< filled from the file's type; -1 for none
+    const char16_t *title;  ///< of the file dialog and of its warnings
+    const char16_t *filter; ///< "description|pattern"
+    bool warnsLookup;       ///< a pick warns when no program names the file's type
+    bool clearsWholeRows;   ///< Delete empties the file column of the selected rows only
 };
 
 /// The row commands of one grid.
@@ -44,9 +44,9 @@ struct ListRowTitles {
 
 /// One grid with its frame and its row commands.
 struct ListGridLayout {
-    const char16_t *name;         ///< the grid as its handlers' error titles name it
-    const char16_t *caption;      ///< of its frame, or of the label beside it (予備)
-    const char16_t *setUpTitle;   ///< the whole error title of its set-up
+    const char16_t *name;       ///< the grid as its handlers' error titles name it
+    const char16_t *caption;    ///< of its frame, or of the label beside it (予備)
+    const char16_t *setUpTitle; ///< the whole error title of its set-up
     std::span<const ListColumn> columns;
     bool header;                  ///< a header row above the data rows
     int rows;                     ///< as set up, the header row included
@@ -58,7 +58,7 @@ struct ListGridLayout {
     const char16_t *fullMessage;  ///< 行挿入 at the limit
     const char16_t *wholeGuide;   ///< one tooltip for the whole grid; none: the columns' guides
     ListRowTitles titles;
-    bool copies;                  ///< offers 行複写
+    bool copies; ///< offers 行複写
 };
 
 /// A drop-down list of the record grid, from a code list or fixed.
@@ -72,9 +72,9 @@ struct ColumnList {
 /// The list of a column that follows the category chosen in another column of the row:
 /// the entries of the sub-category code list whose key is the category's key.
 struct FollowingList {
-    int column;                  ///< -1 for none
-    int categoryColumn;          ///< its list comes from the category code list
-    const char16_t *codeFile;    ///< the sub-category code list
+    int column;               ///< -1 for none
+    int categoryColumn;       ///< its list comes from the category code list
+    const char16_t *codeFile; ///< the sub-category code list
     const char16_t *readFailure;
 };
 
@@ -86,10 +86,10 @@ struct BlankRowPreset {
 
 /// The captions of the second tab.
 struct ChooserTexts {
-    const char16_t *frame;      ///< "資料ファイル情報"
-    const char16_t *nameLabel;  ///< "資料ファイル名", beside the chooser
-    const char16_t *toolTip;    ///< of the chooser
-    const char16_t *hintFirst;  ///< the two fixed hints
+    const char16_t *frame;     ///< "資料ファイル情報"
+    const char16_t *nameLabel; ///< "資料ファイル名", beside the chooser
+    const char16_t *toolTip;   ///< of the chooser
+    const char16_t *hintFirst; ///< the two fixed hints
     const char16_t *hintSecond;
     const char16_t *firstCaption; ///< beside the first label naming the record
     int firstColumn;              ///< the record-grid column that it shows

@@ -143,8 +143,6 @@ QLayout *ListGrids::Impl::addRowButtons(ListGridRole role, QWidget *frame)
             controls::trapErrors(commandTitle, [&] { copyRows(role); });
         });
     }
-    controls::Grid *g = p.grid;
-    p.commands->setAfterChange([g] { g->fitToContents(); });
     return buttons;
 }
 
@@ -229,6 +227,7 @@ void ListGrids::Impl::buildOtherFrame(QWidget *parent)
         return true;
     });
     remark->onChanged(&m_owner, [this] {
+        remarkEdited = remarkEdited || !showingRemark;
         controls::trapErrors(title(QStringLiteral("txtInput_Change")), [&] {
             if (model)
                 fLimitTextInput(*remark, *model);
@@ -243,16 +242,16 @@ editor::RowList ListGrids::Impl::rowList(ListGridRole role)
 {
     switch (role) {
     case kRecordGrid:
-        return {[this] { return model ? model->lastRecord() : -1; }, [this](int i) { model->insertRecord(i); },
-                [this](int i) { model->deleteRecord(i); }};
+        return {[this] { return model ? model->lastRecord() : -1; },
+                [this](int i) { model->insertRecord(i); }, [this](int i) { model->deleteRecord(i); }};
     case kOriginalGrid:
-        return {[this] { return model ? model->getUboundOriginal(m_owner.chosenRow() - 1) : -1; },
-                [this](int i) { model->addOriginalData(m_owner.chosenRow() - 1, i); },
-                [this](int i) { model->delOriginalData(m_owner.chosenRow() - 1, i); }};
+        return {[this] { return model ? model->getUboundOriginal(chosenRow() - 1) : -1; },
+                [this](int i) { model->addOriginalData(chosenRow() - 1, i); },
+                [this](int i) { model->delOriginalData(chosenRow() - 1, i); }};
     default:
-        return {[this] { return model ? model->getUboundReserved(m_owner.chosenRow() - 1) : -1; },
-                [this](int i) { model->addReservedData(m_owner.chosenRow() - 1, i); },
-                [this](int i) { model->delReservedData(m_owner.chosenRow() - 1, i); }};
+        return {[this] { return model ? model->getUboundReserved(chosenRow() - 1) : -1; },
+                [this](int i) { model->addReservedData(chosenRow() - 1, i); },
+                [this](int i) { model->delReservedData(chosenRow() - 1, i); }};
     }
 }
 
@@ -296,6 +295,8 @@ void ListGrids::Impl::emptyChosen()
         remark->setText(QString());
     }
     remark->setBackColor(QColor());
+    shownRow = -1;
+    remarkEdited = false;
     updateAccess();
 }
 
@@ -315,8 +316,13 @@ void ListGrids::Impl::showChosen()
     const int entry = chooser->currentIndex();
     if (entry == shownEntry || model == nullptr)
         return;
+    // What is typed for the record shown so far belongs to it.
+    grid(kOriginalGrid).commitEdit();
+    grid(kReservedGrid).commitEdit();
+    storeRemark();
     shownEntry = entry;
-    const int row = m_owner.chosenRow();
+    shownRow = entry < 0 ? -1 : chooser->currentData().toInt();
+    const int row = shownRow;
     if (row < 1)
         return;
     const controls::Grid &records = grid(kRecordGrid);
@@ -327,7 +333,10 @@ void ListGrids::Impl::showChosen()
     originals.setEnabled(true);
     model->displayOriginalFileInfo(originals, row - 1);
     originals.fitToContents();
+    showingRemark = true;
     model->displayValueToTextBox(*remark, row - 1);
+    showingRemark = false;
+    remarkEdited = false;
 
     controls::Grid &reserved = grid(kReservedGrid);
     reserved.setEnabled(true);
@@ -339,9 +348,9 @@ void ListGrids::Impl::showChosen()
 
 void ListGrids::Impl::updateAccess()
 {
-    const int row = m_owner.chosenRow();
+    const int row = chosenRow();
     // A record whose file name is blank has no nested entries worth typing.
-    const bool named = row > 0 && !chooser->currentText().trimmed().isEmpty();
+    const bool named = row > 0 && !chooser->itemText(shownEntry).trimmed().isEmpty();
     const bool originals = editable && model != nullptr && originalsOpen(row);
     const bool nested = editable && model != nullptr && named;
 
@@ -356,15 +365,21 @@ void ListGrids::Impl::updateAccess()
 
 void ListGrids::Impl::storeRemark()
 {
-    const int row = m_owner.chosenRow();
+    const int row = chosenRow();
     if (model == nullptr || row < 1)
         return;
     remark->confirmComposition();
+    if (!remarkEdited)
+        return; // what it shows is the record's own remark
     QString text = remark->text();
     text.remove(QStringLiteral("\r\n"));
-    if (text != remark->text())
+    if (text != remark->text()) {
+        showingRemark = true;
         remark->setText(text);
+        showingRemark = false;
+    }
     model->setValueFromTextBox(text, kind.remarkItem, row - 1);
+    remarkEdited = false;
 }
 
 // --- ListGrids ---
@@ -492,7 +507,9 @@ void ListGrids::refillChooser()
 
 void ListGrids::setTabStops(int tab)
 {
-    const auto stop = [](QWidget *widget, bool on) { widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
+    const auto stop = [](QWidget *widget, bool on) {
+        widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    };
     stop(recordGrid().view(), tab == 0);
     stop(&chooser(), tab == 1);
     stop(originalGrid().view(), tab == 1);
@@ -510,8 +527,7 @@ void ListGrids::commitEdits()
 
 int ListGrids::chosenRow() const
 {
-    const QComboBox &c = *m_impl->chooser;
-    return c.currentIndex() < 0 ? -1 : c.currentData().toInt();
+    return m_impl->chosenRow();
 }
 
 QString ListGrids::chosenFirstLabel() const

@@ -41,7 +41,7 @@ public:
     QGroupBox *recordFrame() const;   ///< tab 0: the record grid, 行選択 and the row buttons
     QGroupBox *chooserFrame() const;  ///< tab 1: the chooser, its hints and the labels naming the record
     QGroupBox *originalFrame() const; ///< tab 1: the original-file grid with its row commands
-    QGroupBox *otherFrame() const;    ///< tab 1: その他: the remark box and the 予備 grid with its row commands
+    QGroupBox *otherFrame() const; ///< tab 1: その他: the remark box and the 予備 grid with its row commands
 
     controls::Grid &recordGrid() const;
     controls::Grid &originalGrid() const;

@@ -29,8 +29,8 @@ struct ListFramedGrid {
     QCheckBox *rowSelect = nullptr;
     QPushButton *copyButton = nullptr; ///< 行複写, for a kind that offers it
     std::unique_ptr<editor::RowCommands> commands;
-    int guideColumn = 0;  ///< the column whose guide the tooltip shows
-    QString textBefore;   ///< the cell's text when the open edit started
+    int guideColumn = 0; ///< the column whose guide the tooltip shows
+    QString textBefore;  ///< the cell's text when the open edit started
 };
 
 class ListGrids::Impl
@@ -51,6 +51,9 @@ public:
     ListFile *model = nullptr;
     bool editable = true;
     int shownEntry = -1;                  ///< the chooser entry whose record is shown
+    int shownRow = -1;                    ///< the record-grid row of that record; -1 none
+    bool remarkEdited = false;            ///< the remark box differs from what was shown
+    bool showingRemark = false;           ///< the program is setting the remark box's text
     std::vector<QList<CodeRecord>> codes; ///< by entry of kind.lists
     QList<CodeRecord> followingCodes;     ///< the sub-category code list
 
@@ -75,6 +78,8 @@ public:
     void showChosen();
     void emptyChosen();
     bool originalsOpen(int row) const;
+    /// The record whose nested lists are shown: what their edits go to.
+    int chosenRow() const { return shownRow; }
     void storeRemark();
 
     // Editing (listgridediting.cpp).

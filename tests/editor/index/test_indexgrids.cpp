@@ -9,6 +9,7 @@
 #include "design_index/designindex.h"
 #include "editor/index/indexgrids.h"
 #include "support/boxes.h"
+#include "support/gridinput.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -82,41 +83,6 @@ struct Editor {
         return nullptr;
     }
 };
-
-void click(Grid &grid, int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    grid.view()->scrollTo(grid.view()->model()->index(row - grid.fixedRows(), col - grid.fixedCols()));
-    QTest::mouseClick(grid.cellWidget(row, col), Qt::LeftButton, modifiers, grid.cellRect(row, col).center());
-}
-
-void tick(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-}
-
-/// Types into the focused widget, one character at a time, as a keyboard does.
-void type(const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
-    }
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-    QApplication::processEvents(); // Enter ends an edit through a queued call
-}
-
-/// Moves to the cell with the keyboard's focus on the grid, types the text and ends the edit.
-void enter(Grid &grid, int row, int col, const QString &text)
-{
-    grid.setFocus();
-    grid.setCurrentCell(row, col);
-    type(text);
-    press(Qt::Key_Return);
-}
 
 void addKinds()
 {
