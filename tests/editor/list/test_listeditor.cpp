@@ -11,12 +11,14 @@
 #include "editor/list/listeditor.h"
 #include "editor/list/listgrids.h"
 #include "editor/shellmenukeys.h"
+#include "platform/associations.h"
 #include "platform/codepage.h"
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
 #include "support/filedialogs.h"
+#include "support/recordingdesktop.h"
 #include "support/scratch.h"
 #include "support/windows.h"
 
@@ -30,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -47,17 +50,18 @@ struct Case {
     bool joinedSizes;
     const char16_t *secondDeleteTitle;
     const char16_t *create; ///< the call of the empty-file service: file code, g_nConstDocKind
+    const char *guideSection;
 };
 
 const Case kCases[] = {
     {0, u"c1", u"REPORT", u"建築設計業務－資料管理ファイル作成", u"frmReport", 3, 6, false, u"確認",
-     u"create 1 0"},
+     u"create 1 0", "DESIGN_REPORT"},
     {0, u"d1", u"DRAWING", u"建築業務-図面管理ファイル作成", u"frmDraw", 1, 11, true, u"再確認",
-     u"create 2 0"},
+     u"create 2 0", "DESIGN_DRAW"},
     {1, u"j1", u"DRAWINGF", u"営繕工事-図面管理ファイル作成", u"frmDraw", 1, 11, true, u"再確認",
-     u"create 2 0"},
-    {1, u"e1", u"MEET", u"営繕工事-打合せ管理ファイル作成", u"frmEReport", 3, 6, true, u"確認",
-     u"create 1 2"},
+     u"create 2 0", "CONST_DRAWINGF"},
+    {1, u"e1", u"MEET", u"営繕工事-打合せ管理ファイル作成", u"frmEReport", 3, 6, true, u"確認", u"create 1 2",
+     "CONST_MEET"},
 };
 
 const char *const kCaseNames[] = {"report", "drawing", "as-built drawing", "meeting documents"};
@@ -217,6 +221,8 @@ private slots:
     void makeFileChkTestsAndSetsUp_data();
     void makeFileChkTestsAndSetsUp();
     void hiddenCommandsOfTheReport();
+    void displayAndGuidesFollowTheWindow_data() { addCases(); }
+    void displayAndGuidesFollowTheWindow();
 
 private:
     const Case &useCase(int index);
@@ -243,6 +249,28 @@ void TestListEditor::initTestCase()
     for (const QString &list : codes.entryList(QDir::Files))
         QVERIFY(QFile::copy(codes.filePath(list), program + u"/code/"_s + list));
     platform::setProgramFolder(program);
+
+    useFakeDesktop(at(u"desktop"_s));
+    writeRecordingPrograms(at(u"desktop"_s));
+    writeFile(at(u"desktop/config/mimeapps.list"_s), "[Default Applications]\n"
+                                                     "application/pdf=viewer.desktop\n"
+                                                     "x-scheme-handler/http=browser.desktop\n");
+    platform::forgetAssociations();
+    // The pages tell the sections apart: case i, tab t, guide g (1 POINT, 2 GUIDE) give "itg".
+    QByteArray guides;
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        guides += QByteArray("[") + kCases[i].guideSection + "]\r\n";
+        for (const char *guide : {"POINT", "GUIDE"}) {
+            for (const QByteArray tab : {QByteArray("1"), QByteArray("2")}) {
+                const QByteArray page = QByteArray::number(int(i) + 1) + tab + (guide[0] == 'P' ? "1" : "2");
+                guides += QByteArray(guide) + "_FILE" + tab + "=" + guide + ".pdf\r\n" + guide + "_PAGE" +
+                          tab + "=" + page + "\r\n";
+            }
+        }
+    }
+    writeFile(program + u"/PDFFile/PdfSearch.ini"_s, guides);
+    writeFile(program + u"/PDFFile/POINT.pdf"_s, "%PDF-1.4\n");
+    writeFile(program + u"/PDFFile/GUIDE.pdf"_s, "%PDF-1.4\n");
 }
 
 void TestListEditor::init()
@@ -253,6 +281,8 @@ void TestListEditor::init()
     QDir(at(u"root"_s)).removeRecursively();
     m_shell.root = at(u"root"_s) + u'/';
     m_shell.dtdSource = shippedDtdFolder() + u'/';
+    m_shell.display = at(u"temp/tovraectemp/temporary.xml"_s);
+    QVERIFY(QDir().mkpath(at(u"temp/tovraectemp"_s)));
     QVERIFY(QDir().mkpath(m_shell.root));
     g_strRootFolder = m_shell.root;
 }
@@ -737,6 +767,38 @@ void TestListEditor::hiddenCommandsOfTheReport()
     create->click();
     QVERIFY(boxes.verify());
     QCOMPARE(editor->grids().recordGrid().text(1, 3), QString());
+}
+
+void TestListEditor::displayAndGuidesFollowTheWindow()
+{
+    QFETCH(int, index);
+    const Case &c = useCase(index);
+    writeList();
+    const QByteArray saved = fileContent(file());
+    ListEditor *editor = m_shell.open();
+    showActive(*editor);
+    typeCell(editor->grids().recordGrid(), 1, c.nameColumn, u"表示だけ"_s);
+    ExpectBoxes boxes;
+    editor->displayButton()->click();
+    QCOMPARE(recordedArguments(at(u"desktop/bin/browser"_s)),
+             (QStringList{u"--new-window"_s, QUrl::fromLocalFile(m_shell.display).toString()}));
+    QVERIFY(fileContent(m_shell.display).contains(platform::toSjis(u"表示だけ"_s)));
+    QCOMPARE(fileContent(file()), saved);
+
+    // The guides open at the page of the kind's section for the tab shown.
+    const QString guides = at(u"prog/PDFFile/"_s);
+    const QString caseNumber = QString::number(index + 1);
+    editor->guideButton(0)->click();
+    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
+             (QStringList{u"-p"_s, caseNumber + u"11"_s, guides + u"POINT.pdf"_s}));
+    editor->tabs()->setCurrentIndex(1);
+    editor->guideButton(0)->click();
+    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
+             (QStringList{u"-p"_s, caseNumber + u"21"_s, guides + u"POINT.pdf"_s}));
+    editor->guideButton(1)->click();
+    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
+             (QStringList{u"-p"_s, caseNumber + u"22"_s, guides + u"GUIDE.pdf"_s}));
+    QVERIFY(boxes.verify());
 }
 
 QTEST_MAIN(TestListEditor)
