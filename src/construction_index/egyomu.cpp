@@ -152,6 +152,7 @@ const IndexEditorKind &egyomuKind()
                    .fileName = u"INDEX_C.XML",
                    .guideSection = u"CONST_GYOMU",
                    .saveErrorIcon = controls::Icon::Exclamation,
+                   .reportsMissingBrowser = false,
                    .titles = kTitles},
         .tabCaptions = {u"工事情報", u"施設情報"},
         .tabTips = {u"工事情報の管理項目を記入する", u"施設情報の管理項目を記入する"},

@@ -168,7 +168,7 @@ void EditorWindow::cmdXmlFileDisplay_Click()
         // A file written in part would show another state than the window's.
         if (!saveModel(path))
             return;
-        if (!fDisplayXml(path))
+        if (!fDisplayXml(path) && m_kind.reportsMissingBrowser)
             throw platform::Error(QStringLiteral("ブラウザを起動できません。"), 429);
     });
 }

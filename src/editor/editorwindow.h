@@ -32,6 +32,9 @@ struct WindowKind {
     const char16_t *guideSection; ///< its section of the guide index
     /// The icon of the save command's error box (titled "エラー").
     controls::Icon saveErrorIcon = controls::Icon::Stop;
+    /// 管理ファイル表示 shows the standard error box when no browser can be started;
+    /// false: it stays silent.
+    bool reportsMissingBrowser = true;
     /// Handlers whose error boxes have a title of their own: {handler, title}.
     std::span<const std::pair<const char16_t *, const char16_t *>> titles = {};
 };

@@ -192,6 +192,8 @@ private slots:
     void closingAsks();
     void displayAndGuidesFollowTheWindow_data();
     void displayAndGuidesFollowTheWindow();
+    void displayWithoutBrowser_data();
+    void displayWithoutBrowser();
     void rightClickEmptiesTheClipboard();
     void hiddenCommands_data();
     void hiddenCommands();
@@ -866,6 +868,31 @@ void TestIndexEditor::displayAndGuidesFollowTheWindow()
     editor->guideButton(1)->click();
     QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"22"_s, guide}));
     QVERIFY(boxes.verify());
+}
+
+void TestIndexEditor::displayWithoutBrowser_data()
+{
+    addKinds();
+}
+
+void TestIndexEditor::displayWithoutBrowser()
+{
+    // Design services report it; construction works stay silent.
+    QFETCH(int, kind);
+    writeIndex(kind);
+    g_nStartMode = kModeEdit;
+    const auto editor = open(kind);
+    const QString desktop = at(u"config/mimeapps.list"_s);
+    const QByteArray associations = fileContent(desktop);
+    writeFile(desktop, "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    ExpectBoxes boxes;
+    if (kind == 0)
+        boxes.expect({u"ブラウザを起動できません。( 429)"_s, controls::AnswerOk,
+                      u"エラー:frmGyomu/cmdXmlFileDisplay_Click"_s});
+    editor->displayButton()->click();
+    writeFile(desktop, associations);
+    QVERIFY(boxes.verify());
+    QVERIFY(fFileExists(m_shell.display));
 }
 
 void TestIndexEditor::rightClickEmptiesTheClipboard()
