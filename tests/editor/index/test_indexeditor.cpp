@@ -181,6 +181,8 @@ private slots:
     void failedReadLeavesEmptyModelAndAsks();
     void failedSaveKeepsEntries_data();
     void failedSaveKeepsEntries();
+    void facesCarryTheirOwnTooltips_data();
+    void facesCarryTheirOwnTooltips();
     void mediaKindSetsFormat_data();
     void mediaKindSetsFormat();
     void datesGoThroughTheirBoxes_data();
@@ -662,6 +664,42 @@ void TestIndexEditor::failedSaveKeepsEntries()
     QCOMPARE(textOf(*editor, t.contractor), u"失わない"_s);
     QCOMPARE(editor->model().text(t.contractor), u"失わない"_s);
     QCOMPARE(fileContent(settingsFilePath()), settings);
+}
+
+void TestIndexEditor::facesCarryTheirOwnTooltips_data()
+{
+    // What the pointer over a face shows; the hidden box behind it keeps its own.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("faceTip");
+    QTest::addColumn<QString>("boxTip");
+    QTest::newRow("design media kind") << 0 << u"cmbMedia"_s << 3 << QString() << u"「CD-R」と記入する"_s;
+    QTest::newRow("design start") << 0 << u"ImDate(0)"_s << 20 << QString()
+                                  << u"業務の履行開始年月日をyyyy-mm-dd 形式で記入する"_s;
+    QTest::newRow("design end") << 0 << u"ImDate(1)"_s << 21 << QString()
+                                << u"業務の履行完了年月日をyyyy-mm-dd 形式で記入する"_s;
+    QTest::newRow("works media kind") << 1 << u"cmbMedia"_s << 3 << QString() << QString();
+    QTest::newRow("works field") << 1 << u"cmbKoji"_s << 34 << u"CORINSの「公共事業の分野」に従って記入する"_s
+                                 << QString();
+    QTest::newRow("works start") << 1 << u"ImDate(0)"_s << 39 << QString() << QString();
+    QTest::newRow("works end") << 1 << u"ImDate(1)"_s << 40 << QString() << QString();
+}
+
+void TestIndexEditor::facesCarryTheirOwnTooltips()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, face);
+    QFETCH(int, item);
+    QFETCH(QString, faceTip);
+    QFETCH(QString, boxTip);
+    writeIndex(kind);
+    g_nStartMode = kModeEdit;
+    const auto editor = open(kind);
+    auto *shown = editor->findChild<QWidget *>(face);
+    QVERIFY(shown);
+    QCOMPARE(shown->toolTip(), faceTip.isEmpty() ? QString() : tip(faceTip));
+    QCOMPARE(widgetOf(*editor, item)->toolTip(), boxTip.isEmpty() ? QString() : tip(boxTip));
 }
 
 void TestIndexEditor::mediaKindSetsFormat_data()
