@@ -179,6 +179,8 @@ private slots:
     void saveRefusesReadOnlyAndWritesMissingFile();
     void failedReadLeavesEmptyModelAndAsks_data();
     void failedReadLeavesEmptyModelAndAsks();
+    void failedReadKeepsTodaysDates_data();
+    void failedReadKeepsTodaysDates();
     void failedSaveKeepsEntries_data();
     void failedSaveKeepsEntries();
     void facesCarryTheirOwnTooltips_data();
@@ -638,6 +640,36 @@ void TestIndexEditor::failedReadLeavesEmptyModelAndAsks()
     ExpectBoxes boxes{{u"ファイルを保存しました。     "_s, controls::AnswerOk, u"確認"_s}};
     editor->saveButton()->click();
     QVERIFY(boxes.verify());
+}
+
+void TestIndexEditor::failedReadKeepsTodaysDates_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("design services, edit") << 0 << int(kModeEdit);
+    QTest::newRow("design services, inspect") << 0 << int(kModeInspect);
+    QTest::newRow("construction works, edit") << 1 << int(kModeEdit);
+    QTest::newRow("construction works, inspect") << 1 << int(kModeInspect);
+}
+
+void TestIndexEditor::failedReadKeepsTodaysDates()
+{
+    // An inspection keeps a date empty only where a file that was read has none.
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    const Twin &t = twin(kind);
+    writeFile(indexPath(kind), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<other/>\r\n");
+    g_nStartMode = mode;
+    ExpectBoxes boxes{{u"予期しないファイル形式です。\n"_s + indexPath(kind) + u": <"_s +
+                           QString::fromLatin1(t.root) + u"> タグは存在しません。"_s,
+                       controls::AnswerOk, u"Velmora2012"_s}};
+    const auto editor = open(kind);
+    QVERIFY(boxes.verify());
+    for (int date : {t.start, t.end}) {
+        QCOMPARE(editor->dateFace(date)->text(), today());
+        QCOMPARE(textOf(*editor, date), today());
+        QCOMPARE(editor->model().text(date), today());
+    }
 }
 
 void TestIndexEditor::failedSaveKeepsEntries_data()
