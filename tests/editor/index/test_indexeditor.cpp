@@ -301,6 +301,16 @@ void TestIndexEditor::opensANewDeliverable()
     QVERIFY(boxes.verify());
 
     QCOMPARE(editor->windowTitle(), QString::fromUtf16(t.kind.window.caption));
+    // The window has no title bar inside the main frame: its caption shows whole at its top.
+    showActive(*editor);
+    auto *caption = editor->findChild<QLabel *>(u"lblCaption"_s);
+    QVERIFY(caption && caption->isVisible());
+    QCOMPARE(caption->text(), QString::fromUtf16(t.kind.window.caption));
+    QCOMPARE(caption->textFormat(), Qt::PlainText);
+    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    QVERIFY(caption->contentsRect().height() >= caption->fontMetrics().height());
+    QVERIFY(caption->mapTo(editor.get(), QPoint(0, caption->height())).y() <=
+            editor->tabs()->mapTo(editor.get(), QPoint()).y());
     QCOMPARE(m_shell.checks, 0);
     // Medium 1 of 1, a CD-R in ISO9660LEVEL1, today as both dates, the remembered contractor.
     QCOMPARE(textOf(*editor, kMediaNumber), u"1"_s);
