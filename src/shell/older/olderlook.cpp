@@ -16,6 +16,8 @@ void paintButton(QWidget &button, const QColor &color)
 {
     QPalette palette = button.palette();
     palette.setColor(QPalette::Button, color);
-    palette.setColor(QPalette::ButtonText, controls::legibleTextColor(color));
+    // The text of a disabled button stays the style's, so that it still looks disabled.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, controls::legibleTextColor(color));
     button.setPalette(palette);
 }

@@ -12,5 +12,5 @@ inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsF
 /// Fills the widget's background with the colour.
 void paintBack(QWidget &widget, const QColor &color);
 
-/// Gives a button the back colour, with legible text on it.
+/// Gives a button the back colour, with legible text on it while it is enabled.
 void paintButton(QWidget &button, const QColor &color);
