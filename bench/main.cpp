@@ -10,8 +10,11 @@
 //   velmora_bench --generate FILE        writes the largest legal report file
 //   velmora_bench --read FILE            reads the file into the model, prints its counts
 //   velmora_bench --save FILE OUT RUNS   reads and saves RUNS times, prints the best times
+//   velmora_bench --grids RUNS           times the steps of both kinds' index grids, with 999
+//                                        and with 30 facilities, on the offscreen platform
 
 #include "childrun.h"
+#include "gridtimes.h"
 #include "largestreport.h"
 #include "rows.h"
 
@@ -19,6 +22,7 @@
 #include "controls/messagebox.h"
 #include "design_report/clsreport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,8 +90,33 @@ int saveChild(const QString &file, const QString &out, int runs)
 
 QString figureText(double value, Unit unit)
 {
-    return unit == Unit::Seconds ? QString::number(value, 'f', 3) + QStringLiteral(" s")
-                                 : QString::number(value, 'f', 1) + QStringLiteral(" MB");
+    switch (unit) {
+    case Unit::Seconds:
+        return QString::number(value, 'f', 3) + QStringLiteral(" s");
+    case Unit::Milliseconds:
+        return QString::number(value, 'f', 3) + QStringLiteral(" ms");
+    default:
+        return QString::number(value, 'f', 1) + QStringLiteral(" MB");
+    }
+}
+
+/// Each step many times (runs x 20) on the grids of each kind with many and with few
+/// facilities: design 999, design 30, construction 999, construction 30.
+int gridsChild(int argc, char *argv[], int runs)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repetitions = 20 * runs;
+    QStringList figures;
+    for (GridKind kind : {GridKind::Design, GridKind::Construction}) {
+        for (int facilities : {999, 30}) {
+            const GridTimes times = measureIndexGrids(kind, facilities, repetitions);
+            for (double seconds : {times.edit, times.change, times.insert})
+                figures << QString::number(seconds, 'f', 9);
+        }
+    }
+    print(figures.join(QLatin1Char(' ')));
+    return 0;
 }
 
 /// Has the file written, puts its DTD beside it and checks it; the file's facts, or an
@@ -129,7 +158,7 @@ int bench(const QString &program, const QString &folder, int runs)
               .arg(runs));
 
     print(QStringLiteral("\n%1 %2   %3 %4  %5")
-              .arg(QStringLiteral("work"), -38)
+              .arg(QStringLiteral("work"), -46)
               .arg(QStringLiteral("figure"), 10)
               .arg(QStringLiteral("reference"), -31)
               .arg(QStringLiteral("ratio"), 6)
@@ -142,7 +171,7 @@ int bench(const QString &program, const QString &folder, int runs)
         const bool holds = ratio <= row.limit;
         allHold = allHold && holds;
         print(QStringLiteral("%1 %2   %3 %4  %5 (at most %6)")
-                  .arg(QString::fromUtf8(row.work), -38)
+                  .arg(QString::fromUtf8(row.work), -46)
                   .arg(figureText(figure, row.unit), 10)
                   .arg(QString::fromUtf8(row.reference) + QStringLiteral(": ") +
                            figureText(reference, row.unit),
@@ -177,6 +206,8 @@ int main(int argc, char *argv[])
             return writeLargestReport(args[1]) ? 0 : 1;
         if (args.size() == 2 && args[0] == QStringLiteral("--read"))
             return readChild(args[1]);
+        if (args.size() == 2 && args[0] == QStringLiteral("--grids"))
+            return gridsChild(argc, argv, std::max(1, args[1].toInt()));
         if (args.size() == 4 && args[0] == QStringLiteral("--save"))
             return saveChild(args[1], args[2], std::max(1, args[3].toInt()));
         int runs = 5;

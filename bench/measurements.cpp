@@ -40,3 +40,19 @@ const Measurements::InProcess &Measurements::readAndSave()
     }
     return *m_readAndSave;
 }
+
+const Measurements::Grids &Measurements::indexGrids(GridKind kind)
+{
+    if (!m_indexGrids) {
+        const ChildRun run = runChild({m_program, QStringLiteral("--grids"), QString::number(m_runs)});
+        const QList<QByteArray> figures = run.output.trimmed().split(' ');
+        if (!run.succeeded || figures.size() != 12)
+            throw std::runtime_error("failed: the index grids in a child");
+        auto times = [&](int first) {
+            auto ms = [&](int i) { return figures[first + i].toDouble() * 1000.0; };
+            return GridTimes{ms(0), ms(1), ms(2)};
+        };
+        m_indexGrids = std::array<Grids, 2>{Grids{times(0), times(3)}, Grids{times(6), times(9)}};
+    }
+    return (*m_indexGrids)[kind == GridKind::Design ? 0 : 1];
+}

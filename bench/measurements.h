@@ -3,9 +3,11 @@
 // first asks for it.
 
 #include "childrun.h"
+#include "gridtimes.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class Measurements
@@ -25,6 +27,13 @@ public:
     };
     const InProcess &readAndSave();
 
+    /// The steps of one kind's index grids with many and with few facilities, in
+    /// milliseconds; both kinds are taken in one child.
+    struct Grids {
+        GridTimes many, few;
+    };
+    const Grids &indexGrids(GridKind kind);
+
 private:
     const ChildRun &child(std::optional<ChildRun> &slot, const QStringList &command);
 
@@ -32,4 +41,5 @@ private:
     int m_runs;
     std::optional<ChildRun> m_read, m_xmllint;
     std::optional<InProcess> m_readAndSave;
+    std::optional<std::array<Grids, 2>> m_indexGrids;
 };

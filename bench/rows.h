@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-enum class Unit { Seconds, Megabytes };
+enum class Unit { Seconds, Milliseconds, Megabytes };
 
 struct Row {
     const char *work;      ///< what is measured

@@ -23,9 +23,22 @@ const RowTitles kConstructTitles = {
     .insertReserve = u"clsConstruct/addReservedData",
 };
 
+// Values are stored as typed, 予備 entries excepted; an empty 資料副題 passes although the
+// item is required.
+const ListRules kConstructRules = {
+    .className = u"clsConstruct",
+    .charCheckMember = u"checkCharAll",
+    .trimsValues = false,
+    .fileName = kDocFileName,
+    .untestedWhenEmpty = kDocSubtitle,
+};
+
 } // namespace
 
-clsConstruct::clsConstruct() : DocumentFile(kConstructItems, kDocumentLayout, kConstructTitles) {}
+clsConstruct::clsConstruct()
+    : DocumentFile(kConstructItems, kDocumentLayout, kConstructTitles, kConstructRules)
+{
+}
 
 bool clsConstruct::readXml(const QString &inFileName)
 {

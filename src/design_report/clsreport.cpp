@@ -19,9 +19,16 @@ const RowTitles kReportTitles = {
     .insertReserve = u"clsReport/addreservedData",
 };
 
+const ListRules kReportRules = {
+    .className = u"clsReport",
+    .charCheckMember = u"chkCharAll",
+    .trimsValues = true,
+    .fileName = kDocFileName,
+};
+
 } // namespace
 
-clsReport::clsReport() : DocumentFile(kReportItems, kDocumentLayout, kReportTitles) {}
+clsReport::clsReport() : DocumentFile(kReportItems, kDocumentLayout, kReportTitles, kReportRules) {}
 
 bool clsReport::readXml(const QString &inFileName)
 {

@@ -69,9 +69,21 @@ const RowTitles kDrawTitles = {
     .insertReserve = u"clsDraw/addReservedData",
 };
 
+// Whether a drawing is delivered as a file decides whether its file names are tested;
+// 工事種別 is tested entry by entry; 図面尺度 is not scanned for reserved characters.
+const ListRules kDrawRules = {
+    .className = u"clsDraw",
+    .charCheckMember = u"checkCharAll",
+    .trimsValues = true,
+    .fileName = kDrawFileName,
+    .delivered = kDrawDelivered,
+    .commaList = kDrawWorkKinds,
+    .unscanned = kDrawScale,
+};
+
 } // namespace
 
-clsDraw::clsDraw() : ListFile(kDrawItems, kDrawLayout, kDrawTitles) {}
+clsDraw::clsDraw() : ListFile(kDrawItems, kDrawLayout, kDrawTitles, kDrawRules) {}
 
 bool clsDraw::readXml(const QString &inFileName)
 {

@@ -60,6 +60,17 @@ public:
     /// The file's content as saveXml writes it, with the same change to the model.
     QByteArray xmlBytes();
 
+    /// Shows the drawings in the drawing grid (displayRecords).
+    void displayDrawInfo(controls::Grid &ioFlexGrid) const { displayRecords(ioFlexGrid); }
+    /// Stores a cell of the drawing grid (setValueToRecord); 階数 and 工事種別 are split at
+    /// every ",".
+    void setValueToDrawInfo(const QString &inText, int inDataIdx, int inRow)
+    {
+        setValueToRecord(inText, inDataIdx, inRow);
+    }
+    /// Checks the drawing grid (checkRecords).
+    bool checkDrawInfo(controls::Grid &inFlexGrid) { return checkRecords(inFlexGrid); }
+
     /// The drawings in file and grid order; never empty.
     std::vector<ListRecord> &drawings() { return m_list.records(); }
     const std::vector<ListRecord> &drawings() const { return m_list.records(); }

@@ -5,6 +5,7 @@
 #include "platform/associations.h"
 #include "platform/environment.h"
 #include "support/boxes.h"
+#include "support/recordingdesktop.h"
 #include "support/scratch.h"
 
 #include <QDir>
@@ -13,18 +14,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 /// A program folder with its settings file and guide index, and a desktop whose PDF
 /// viewer and web browser are scripts that write down how they were started.
@@ -46,37 +35,18 @@ private slots:
 private:
     QTemporaryDir m_root;
     QString at(const QString &path) const { return m_root.filePath(path); }
-    void writeProgram(const QString &name);
     QStringList startedWith(const QString &name);
 };
 
-void TestGuides::writeProgram(const QString &name)
-{
-    const QString path = at(u"bin/"_s + name);
-    writeFile(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 QStringList TestGuides::startedWith(const QString &name)
 {
-    const QString record = at(u"bin/"_s + name + u".args"_s);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000); }();
-    const QStringList lines = linesOf(record);
-    QFile::remove(record);
-    return lines;
+    return recordedArguments(at(u"bin/"_s + name));
 }
 
 void TestGuides::initTestCase()
 {
     useFakeDesktop(m_root.path());
-    writeProgram(u"okular"_s);
-    writeProgram(u"browser"_s);
-    writeFile(at(u"share/applications/viewer.desktop"_s),
-              "[Desktop Entry]\nType=Application\nName=Viewer\nName[ja]=ビューアー\nExec=" +
-                  QFile::encodeName(at(u"bin/okular"_s)) + " %U\n");
-    writeFile(at(u"share/applications/browser.desktop"_s),
-              "[Desktop Entry]\nType=Application\nName=Browser\nExec=\"" +
-                  QFile::encodeName(at(u"bin/browser"_s)) + "\" --new-window %u\n");
+    writeRecordingPrograms(m_root.path());
 
     writeFile(at(u"prog/PDFFile/PdfSearch.ini"_s), "[DESIGN_GYOMU]\r\n"
                                                    "POINT_FILE1=YOURYOU 1.PDF\r\n"

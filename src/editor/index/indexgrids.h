@@ -3,11 +3,12 @@
 // 建築物情報 (the buildings of the facility chosen in the first grid, with the label that
 // names it) and 予備, each with its 行選択 box and its 行削除 / 行挿入 buttons. Every
 // finished cell edit goes into the model at once; the row commands change grid and model
-// together. A kind supplies the layouts and texts (IndexGridKind).
+// together. The columns are the same for both kinds; a kind supplies its item numbers,
+// its error titles and how its grids fit their contents (IndexGridKind).
 //
 // The grid of facilities always shows the model's facilities as they are: an edit, a
 // Delete or a row command changes both, so a change of the chosen facility repaints only
-// the buildings.
+// the buildings. The building grid takes no input while the chosen facility row is empty.
 
 #include "controls/grid.h"
 
@@ -16,43 +17,28 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 
 class IndexModel;
 class QGroupBox;
 class QWidget;
 
-/// One data column of a grid.
-struct IndexColumn {
-    int item;               ///< the item number it shows, its column data
-    const char16_t *header; ///< none for 予備
-    quint32 headerColor;    ///< &H colour of the header text; 0 none
-    int twips;
-    Qt::Alignment alignment;
-    const char16_t *guide; ///< the tooltip while the pointer is over the column
-    bool number = false;   ///< 緯度, 経度: a finished edit keeps only a number, in half-width
-};
-
-/// One grid with its frame and its row commands.
-struct IndexGridLayout {
-    const char16_t *frameCaption; ///< "施設情報", "建築物情報", "予備"
-    std::span<const IndexColumn> columns;
-    int rows;      ///< as set up, the header row included
-    int rowTwips;  ///< every row's height, and the least that fitting leaves
-    int rowLimit;  ///< 行挿入 stays possible while the grid has fewer rows
-    int trimRows;  ///< the least number of rows that the grid keeps after loading
-    const char16_t *fullMessage;   ///< 行挿入 at the limit
-    const char16_t *checkTitle;    ///< error box of the 行選択 box
-    const char16_t *commandTitle;  ///< error box of the row buttons
-    const char16_t *reservedGuide = nullptr; ///< 予備: one tooltip for the whole grid
-    bool limitsTyping = false;     ///< the edit text is cut to the item's length while typing
+/// The error titles of the 行選択 box and of the row buttons of one grid.
+struct IndexRowTitles {
+    const char16_t *check;
+    const char16_t *command;
 };
 
 struct IndexGridKind {
-    const char16_t *formName; ///< "frmGyomu": error titles are "エラー:" formName "/" handler
-    IndexGridLayout facilities;
-    IndexGridLayout buildings;
-    IndexGridLayout reserved;
-    controls::FitMode fit; ///< column widths (design services) or wrapped rows and their heights
+    const char16_t *formName;  ///< "frmGyomu": error titles are "エラー:" formName "/" handler
+    int facilityGroup;         ///< the item of 施設情報; its four fields follow it
+    int buildingGroup;         ///< the item of 建築物情報; its five fields follow it
+    int reserveItem;           ///< the item of 予備
+    controls::FitMode fit;     ///< column widths (one line per cell) or wrapped rows and their heights
+    bool limitsReservedTyping; ///< the 予備 edit text is cut to the item's length while it is typed
+    IndexRowTitles facilities;
+    IndexRowTitles buildings;
+    IndexRowTitles reserved;
     /// Handlers whose error boxes have a title of their own: {handler, title}.
     std::span<const std::pair<const char16_t *, const char16_t *>> titles;
 };
@@ -76,6 +62,8 @@ public:
     controls::Grid &reservedGrid() const;
 
     /// The model that the grids edit; until it is given, moving through the grids does nothing.
+    /// An edit still open when the window closes goes into it: a window that releases its
+    /// model before its widgets takes it back first (setModel(nullptr)).
     void setModel(IndexModel *model);
 
     /// Editable (start modes 0 and 1) or read-only with grey text (start mode 2); the
@@ -86,7 +74,7 @@ public:
     /// label on the first facility.
     void showModel();
     /// At the end of the opening: rows removed from the end down to what the lists need
-    /// (never fewer than trimRows).
+    /// (never fewer than the grid's least number of rows).
     void trimRows();
     /// After a check: the facilities with their colours, and the buildings of the chosen one.
     void showChecked();

@@ -1,9 +1,20 @@
 #pragma once
-// What the three list models offer alike: the item table and the row operations on the
-// original files and 予備 entries of a record. The kinds add their own record rows and
-// their reader and writer.
+// What the three list models offer alike: the item table, the row operations on the
+// original files and 予備 entries of a record, the members that move values between the
+// model and the editor's controls, and the entry checks. The kinds add their own record
+// rows and their reader and writer, and give the shared members their own names.
 
+#include "editor/checkresult.h"
+#include "editor/list/listcontrols.h"
 #include "editor/list/listmodel.h"
+#include "editor/list/listrules.h"
+
+namespace controls {
+class Grid;
+class TextInput;
+} // namespace controls
+
+class FolderNames;
 
 class ListFile : public ItemLimits
 {
@@ -20,13 +31,81 @@ public:
     void delReservedData(int a_Row, int a_index) { m_list.deleteReserve(a_Row, a_index); }
     void addReservedData(int a_Row, int a_index) { m_list.insertReserve(a_Row, a_index); }
 
+    // Binding. Records are given by their index (from 0) or by their record-grid row (the
+    // index + 1), items by their number in the item table. None of these shows a message:
+    // a fault ends the member silently with what it had done. A grid is given the rows that
+    // its list needs, never fewer; a row that it gains is numbered.
+
+    /// Shows the remark of the record and its colour (the window colour before any check)
+    /// when the box is the remark box; any other box is left alone.
+    void displayValueToTextBox(controls::TextInput &ioTextBox, int inRecordIdx) const;
+    /// Empties the record grid, gives its cells the window colour and writes every record's
+    /// leaves into its row, a list of entries joined with ",".
+    void displayRecords(controls::Grid &ioFlexGrid) const;
+    /// Shows the original files of the record with their colours, in a grid of a header row
+    /// and one row for each file and one more, at least three.
+    void displayOriginalFileInfo(controls::Grid &ioFlexGrid, int inRecordIdx) const;
+    /// Shows the 予備 entries of the record with their colours, entry k in row k.
+    void displayReserved(controls::Grid &ioFlexGrid, int inRecordIdx) const;
+    /// Stores the remark box's text into the record, the list growing to it first.
+    void setValueFromTextBox(const QString &inText, int inIndex, int inRecordIdx);
+    /// Stores a leaf of the record in grid row inRow (from 1), the list growing to it first;
+    /// a list leaf is split at every ",". Row below 1 or another item: nothing stored.
+    void setValueToRecord(const QString &inText, int inDataIdx, int inRow);
+    /// Stores the name or the software of original file inRow - 1 of the record in grid
+    /// row inRecordRow, its list growing to it first; a record that is not there stores
+    /// nothing.
+    void setValueToOriginalFIleInfo(const QString &inText, int inDataIdx, int inRecordRow, int inRow);
+    /// Stores 予備 entry inRow (from 0) of the record in grid row inRecordRow, trimmed.
+    void setValueToReserved(const QString &inText, int inDataIdx, int inRecordRow, int inRow);
+
+    // Checks. They add to g_errCount and colour what they test: the record grid's cells,
+    // and the colours that the model keeps for original files, remarks and 予備. A named
+    // file is sought in g_strDataFolder, an original file in its ORG folder; each folder is
+    // listed once for a check.
+
+    /// Checks the record grid and, while a record is chosen, the nested values of every
+    /// record, and shows those of the chosen one; true when nothing failed.
+    bool checkAll(ListControls &ioForm);
+    /// Checks the rows of the record grid that hold data (row 1 of a grid without any) and
+    /// colours their cells; true when no cell failed.
+    bool checkRecords(controls::Grid &inFlexGrid);
+    /// Checks the original files, remarks and 予備 entries of every record and stores
+    /// their colours; true when none failed.
+    bool checkOriginalFileInfo();
+    /// Looks for " & ' < > written as themselves in the records' values and shows one
+    /// message at the first; true in every case.
+    bool chkCharAll() const;
+
 protected:
-    ListFile(std::span<const ItemDef> items, const ListLayout &layout, const RowTitles &titles)
-        : m_list(items, layout, titles)
+    ListFile(std::span<const ItemDef> items, const ListLayout &layout, const RowTitles &titles,
+             const ListRules &rules)
+        : m_list(items, layout, titles), m_rules(rules)
     {
     }
 
     ListModel m_list;
+
+private:
+    QString errorTitle(const char16_t *member) const;
+    QString stored(const QString &text) const;
+    /// The record of a grid row (from 1); null when it is not in the list.
+    ListRecord *recordOfRow(int row);
+    /// A leaf of a record by its item; empty for an item that the record does not hold.
+    QString leaf(const ListRecord &record, int item) const;
+
+    // One value against one item, a comma list entry by entry, and a file name (which
+    // answers -1 for a name without a full stop). Each adds the fault it answers to the
+    // counters.
+    int checkData(const QString &value, const ItemDef &item) const;
+    int checkData2(const QString &value, const ItemDef &item) const;
+    int checkData3(const QString &value, const ItemDef &item) const;
+    void checkRecordCells(controls::Grid &grid, int row, int deliveredColumn, FolderNames &folder,
+                          bool &passed);
+    void checkNested(ListRecord &record, FolderNames &org, bool &passed);
+    bool holdsReservedCharacter() const;
+
+    const ListRules &m_rules;
 };
 
 /// A list file of documents (資料情報): the report and the construction documents.
@@ -40,6 +119,9 @@ public:
     int getUboundShiryo() const { return m_list.lastRecord(); }
     void delShiryoData(int a_index) { m_list.deleteRecord(a_index); }
     void addShiryoData(int a_index) { m_list.insertRecord(a_index); }
+
+    /// Checks the document grid (checkRecords).
+    bool checkReportInfo(controls::Grid &inFlexGrid) { return checkRecords(inFlexGrid); }
 
 protected:
     using ListFile::ListFile;

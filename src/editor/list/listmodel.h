@@ -22,6 +22,7 @@ public:
     ListModel(std::span<const ItemDef> items, const ListLayout &layout, const RowTitles &titles);
 
     const ItemTable &items() const { return m_items; }
+    const ListLayout &layout() const { return m_layout; }
     /// The records in file and grid order; never empty.
     std::vector<ListRecord> &records() { return m_records; }
     const std::vector<ListRecord> &records() const { return m_records; }

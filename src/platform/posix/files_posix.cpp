@@ -76,10 +76,8 @@ bool isDots(const char *name)
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
 }
 
-/// Calls visit(name, status) for every entry of the open folder but "." and "..", the
-/// status that of the entry itself (a link is not followed). An entry that went away
-/// since it was listed is passed over.
-void forEachEntry(int dirFd, const std::function<void(const char *, const struct stat &)> &visit)
+/// Calls visit(entry) for every entry of the open folder but "." and "..".
+void forEachDirent(int dirFd, const std::function<void(const dirent &)> &visit)
 {
     const DirHandle dir = openDir(::dup(dirFd));
     for (;;) {
@@ -90,15 +88,33 @@ void forEachEntry(int dirFd, const std::function<void(const char *, const struct
                 throwErrno(kErrPathNotFound);
             return;
         }
-        if (isDots(entry->d_name))
-            continue;
+        if (!isDots(entry->d_name))
+            visit(*entry);
+    }
+}
+
+/// The status of an entry of the open folder itself (a link is not followed); false when
+/// it went away since it was listed.
+bool entryStatus(int dirFd, const char *name, struct stat &st)
+{
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return true;
+    if (errno != ENOENT)
+        throwErrno();
+    return false;
+}
+
+/// Calls visit(name, status) for every entry of the open folder but "." and "..", the
+/// status that of the entry itself (a link is not followed). An entry that went away
+/// since it was listed is passed over.
+void forEachEntry(int dirFd, const std::function<void(const char *, const struct stat &)> &visit)
+{
+    forEachDirent(dirFd, [&](const dirent &entry) {
         struct stat st {
         };
-        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-            visit(entry->d_name, st);
-        else if (errno != ENOENT)
-            throwErrno();
-    }
+        if (entryStatus(dirFd, entry.d_name, st))
+            visit(entry.d_name, st);
+    });
 }
 
 EntryKind kindOf(mode_t mode)
@@ -110,6 +126,39 @@ EntryKind kindOf(mode_t mode)
     if (S_ISDIR(mode))
         return EntryKind::Folder;
     return EntryKind::Other;
+}
+
+/// The kind of an entry as the listing gives it; Missing when the file system does not say.
+EntryKind listedKind(const dirent &entry)
+{
+    switch (entry.d_type) {
+    case DT_REG:
+        return EntryKind::File;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+        return EntryKind::Link;
+    case DT_UNKNOWN:
+        return EntryKind::Missing;
+    default:
+        return EntryKind::Other;
+    }
+}
+
+/// Calls visit(name, kind) for every entry of the open folder but "." and "..", a link
+/// being a link. The kind comes from the listing where the file system gives it, so that
+/// a folder of a hundred thousand files is listed without a status call for each.
+void forEachKind(int dirFd, const std::function<void(const char *, EntryKind)> &visit)
+{
+    forEachDirent(dirFd, [&](const dirent &entry) {
+        EntryKind kind = listedKind(entry);
+        struct stat st {
+        };
+        if (kind == EntryKind::Missing && entryStatus(dirFd, entry.d_name, st))
+            kind = kindOf(st.st_mode);
+        if (kind != EntryKind::Missing)
+            visit(entry.d_name, kind);
+    });
 }
 
 /// Opens a folder (the path may pass through links).
@@ -357,8 +406,7 @@ QStringList listFolder(const QString &folder, ListFilter filter)
 {
     const Fd fd = openFolder(onDisk(folder));
     QStringList names;
-    forEachEntry(fd.get(), [&](const char *entry, const struct stat &st) {
-        const EntryKind kind = kindOf(st.st_mode);
+    forEachKind(fd.get(), [&](const char *entry, EntryKind kind) {
         const bool wanted = filter == ListFilter::All ||
                             kind == (filter == ListFilter::Files ? EntryKind::File : EntryKind::Folder);
         if (wanted)

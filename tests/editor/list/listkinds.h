@@ -35,6 +35,7 @@ public:
     virtual void insertReserve(int record, int index) = 0;
     virtual int getMaxOriginal() const = 0;
     virtual int getMaxReserved() const = 0;
+    virtual ListFile &file() = 0;
 };
 
 template <typename Model> class ListOf : public AnyList
@@ -77,6 +78,7 @@ public:
     void insertReserve(int record, int index) override { model.addReservedData(record, index); }
     int getMaxOriginal() const override { return model.getMaxOriginal(); }
     int getMaxReserved() const override { return model.getMaxReserved(); }
+    ListFile &file() override { return model; }
 };
 
 /// One kind of list file as the tests see it.

@@ -1,0 +1,218 @@
+#include "editor/editorwindow.h"
+
+#include "common/confirmdiscard.h"
+#include "common/fileroutines.h"
+#include "common/globals.h"
+#include "common/guides.h"
+#include "controls/errortrap.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+const QString kSizeCaption = QStringLiteral("合計サイズ：");
+
+/// The error trap of the save command, whose box may carry another icon than the stop icon.
+template <typename Body> void trapWithIcon(const QString &title, controls::Icon icon, Body &&body)
+{
+    try {
+        body();
+    } catch (...) {
+        controls::messageBox(controls::errorOf(std::current_exception()).boxText(), controls::Buttons::Ok,
+                             icon, title);
+    }
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const WindowKind &kind, Shell &shell, QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_shell(shell)
+{
+    setWindowTitle(QString::fromUtf16(kind.caption));
+    m_guides[0] = makeButton(QStringLiteral("電子納品要領"), QStringLiteral("cmdPDF(0)"));
+    m_guides[1] = makeButton(QStringLiteral("電子納品運用ガイドライン"), QStringLiteral("cmdPDF(1)"));
+    m_save = makeButton(QStringLiteral("管理ファイル保存"), QStringLiteral("cmdXmlFileSave"));
+    m_display = makeButton(QStringLiteral("管理ファイル表示"), QStringLiteral("cmdXmlFileDisplay"));
+    m_check = makeButton(QStringLiteral("入力項目チェック"), QStringLiteral("cmdCheck"));
+    m_close = makeButton(QStringLiteral("閉じる"), QStringLiteral("cmdRet"));
+    connect(m_guides[0], &QPushButton::clicked, this, [this] { cmdPDF_Click(0); });
+    connect(m_guides[1], &QPushButton::clicked, this, [this] { cmdPDF_Click(1); });
+    connect(m_save, &QPushButton::clicked, this, &EditorWindow::cmdXmlFileSave_Click);
+    connect(m_display, &QPushButton::clicked, this, &EditorWindow::cmdXmlFileDisplay_Click);
+    connect(m_check, &QPushButton::clicked, this, &EditorWindow::cmdCheck_Click);
+    connect(m_close, &QPushButton::clicked, this, &EditorWindow::cmdRet_Click);
+
+    m_guideBar = new QWidget(this);
+    auto *guides = new QHBoxLayout(m_guideBar);
+    guides->setContentsMargins(0, 0, 0, 0);
+    guides->addWidget(m_guides[0]);
+    guides->addWidget(m_guides[1]);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(4, 4, 4, 4);
+}
+
+QWidget *EditorWindow::takeGuideBar()
+{
+    m_guideBarTaken = true;
+    return m_guideBar;
+}
+
+QPushButton *EditorWindow::makeButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void EditorWindow::setBody(QWidget *body, QWidget *bottom)
+{
+    if (!m_guideBarTaken) {
+        auto *top = new QHBoxLayout;
+        top->addStretch();
+        top->addWidget(m_guideBar);
+        m_layout->addLayout(top);
+    }
+    m_layout->addWidget(body, 1);
+    auto *commands = new QHBoxLayout;
+    for (QPushButton *button : {m_save, m_display, m_check, m_close})
+        commands->addWidget(button);
+    commands->addStretch();
+    m_layout->addLayout(commands);
+    if (bottom)
+        m_layout->addWidget(bottom);
+}
+
+QString EditorWindow::errorTitle(const QString &handler) const
+{
+    for (const auto &[name, title] : m_kind.titles) {
+        if (handler == QStringView(name))
+            return QString::fromUtf16(title);
+    }
+    return QStringLiteral("エラー:") + QString::fromUtf16(m_kind.formName) + u'/' + handler;
+}
+
+QString EditorWindow::filePath() const
+{
+    return m_shell.deliverable().rootFolder() + QString::fromUtf16(m_kind.fileName);
+}
+
+QLabel *EditorWindow::makeSizeLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(kSizeCaption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(objectName);
+    m_sizeLabels.append(label);
+    return label;
+}
+
+void EditorWindow::setSizeLabels()
+{
+    const QString caption =
+        kSizeCaption + u' ' + fFolderSizeMB(m_shell.deliverable().rootFolder()) + QStringLiteral(" MB");
+    for (const QPointer<QLabel> &label : std::as_const(m_sizeLabels)) {
+        if (label)
+            label->setText(caption);
+    }
+}
+
+void EditorWindow::ObjEnable(bool enabled)
+{
+    controls::trapErrors(errorTitle(QStringLiteral("ObjEnable")), [&] {
+        m_save->setEnabled(enabled);
+        for (const QPointer<QWidget> &control : std::as_const(m_editing)) {
+            if (control)
+                control->setEnabled(enabled);
+        }
+        setGridsEditable(enabled);
+    });
+}
+
+void EditorWindow::cmdXmlFileSave_Click()
+{
+    trapWithIcon(errorTitle(QStringLiteral("cmdXmlFileSave_Click")), m_kind.saveErrorIcon, [&] {
+        commitEntries();
+        const QString path = filePath();
+        // The window shows an empty model after a failed read; writing it replaces the file.
+        if (!m_fileRead && fFileExists(path) &&
+            controls::messageBox(QStringLiteral("読み込めなかったファイルを上書きします。\nよろしいですか？"),
+                                 controls::Buttons::YesNo, controls::Icon::Exclamation,
+                                 QStringLiteral("確認"), 1) != controls::AnswerYes)
+            return;
+        // A missing file is not read-only: it is written anew.
+        if (fFileExists(path) && !fIsWritable(path)) {
+            controls::messageBox(QStringLiteral("読み取り専用ファイルです。\n保存できません。"),
+                                 controls::Buttons::Ok, controls::Icon::Information, QStringLiteral("確認"));
+            return;
+        }
+        if (!saveModel(path))
+            return;
+        m_fileRead = true;
+        fileSaved();
+        controls::messageBox(QStringLiteral("ファイルを保存しました。     "), controls::Buttons::Ok,
+                             controls::Icon::Information, QStringLiteral("確認"));
+    });
+}
+
+void EditorWindow::cmdXmlFileDisplay_Click()
+{
+    controls::trapErrors(errorTitle(QStringLiteral("cmdXmlFileDisplay_Click")), [&] {
+        commitEntries();
+        const QString path = m_shell.deliverable().SetTMPXMLDirectory(true);
+        // A file written in part would show another state than the window's.
+        if (!saveModel(path))
+            return;
+        if (!fDisplayXml(path))
+            throw platform::Error(QStringLiteral("ブラウザを起動できません。"), 429);
+    });
+}
+
+void EditorWindow::cmdCheck_Click()
+{
+    controls::trapErrors(errorTitle(QStringLiteral("cmdCheck_Click")), [&] {
+        commitEntries();
+        g_errCount = ErrorCount{};
+        checkModel();
+        m_shell.showCheckResult(this);
+        setSizeLabels();
+    });
+}
+
+void EditorWindow::cmdRet_Click()
+{
+    controls::trapErrors(errorTitle(QStringLiteral("cmdRet_Click")), [&] {
+        m_shell.menu().setMenuEnabled(true);
+        close();
+    });
+}
+
+void EditorWindow::cmdPDF_Click(int index)
+{
+    controls::trapErrors(errorTitle(QStringLiteral("cmdPDF_Click")), [&] {
+        const QString page = QString::number(guidePage());
+        const QString guide = index == 0 ? QStringLiteral("POINT") : QStringLiteral("GUIDE");
+        fOpenPdfManual(QString::fromUtf16(m_kind.guideSection), guide + QStringLiteral("_FILE") + page,
+                       guide + QStringLiteral("_PAGE") + page);
+    });
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    bool stay = false;
+    controls::trapErrors(errorTitle(QStringLiteral("Form_QueryUnload")), [&] {
+        stay = fConfirmDiscard() == controls::AnswerNo;
+        m_shell.menu().setCancle(stay ? 1 : 0);
+    });
+    if (stay)
+        event->ignore();
+    else
+        event->accept();
+}
+
+} // namespace editor
