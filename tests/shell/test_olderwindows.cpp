@@ -5,6 +5,7 @@
 #include "controls/grid.h"
 #include "controls/textbox.h"
 #include "controls/twips.h"
+#include "editor/index/indexeditor.h"
 #include "editor/shellmenukeys.h"
 #include "platform/environment.h"
 #include "shell/deliveryservices.h"
@@ -13,6 +14,7 @@
 #include "shell/older/selfloor.h"
 #include "shell/older/selkind.h"
 #include "shell/older/submenu.h"
+#include "shell/programeditors.h"
 #include "support/boxes.h"
 #include "support/modalscript.h"
 #include "support/programdtds.h"
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +136,8 @@ private slots:
     void preReadMessagesComeFirst_data();
     void preReadMessagesComeFirst();
     void waitsForTheEditorItOpened();
+    void opensTheProgramsIndexEditor_data();
+    void opensTheProgramsIndexEditor();
     void deletesAFileWithItsDtd_data();
     void deletesAFileWithItsDtd();
     void deletesNothingOutsideTheRoot();
@@ -175,13 +180,22 @@ private:
     DeliveryServices m_services;
 };
 
-void TestOlderWindows::initTestCase()
+namespace {
+
+void registerFakes()
 {
     for (EditorForm form : kAllForms) {
         registerEditor(form, [form](QWidget *parent, editor::Shell &shell) {
             return new FakeEditor(parent, shell, form);
         });
     }
+}
+
+} // namespace
+
+void TestOlderWindows::initTestCase()
+{
+    registerFakes();
 }
 
 void TestOlderWindows::init()
@@ -469,6 +483,42 @@ void TestOlderWindows::waitsForTheEditorItOpened()
     QCOMPARE(FakeEditor::keys, (QStringList{u"c1"_s, u"c1"_s}));
     QVERIFY(allEditorsGone()); // the one made again too, while the shell it uses stands
     QVERIFY(menu.deleteButton(1)->isEnabled());
+}
+
+void TestOlderWindows::opensTheProgramsIndexEditor_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("design services") << 0 << u"INDEX_D.XML"_s << u"建築設計業務－業務管理ファイル作成"_s;
+    QTest::newRow("construction works") << 1 << u"INDEX_C.XML"_s << u"営繕工事－工事管理ファイル作成"_s;
+}
+
+void TestOlderWindows::opensTheProgramsIndexEditor()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, xml);
+    QFETCH(QString, caption);
+    registerProgramEditors();
+    const auto fakesAgain = qScopeGuard([] { registerFakes(); });
+    setUp(kind, kModeNew, 1);
+
+    frmSubMenu menu(m_services);
+    ExpectBoxes boxes{
+        {u"保存されていないデータは破棄されます。\nよろしいですか？"_s, controls::AnswerYes, u"確認"_s}};
+    ModalScript script;
+    QString shown;
+    script.on<IndexEditor>([&](IndexEditor &editor) {
+        shown = editor.windowTitle();
+        editor.findChild<QPushButton *>(u"cmdRet"_s)->click(); // 閉じる
+    });
+    script.run([&] { menu.fileButton(0)->click(); });
+    QVERIFY(script.verify());
+    QVERIFY(boxes.verify());
+    QCOMPARE(shown, caption);
+    QVERIFY(QFile::exists(m_root + xml));
+    QVERIFY(menu.deleteButton(0)->isEnabled());
+    QVERIFY(menu.isEnabled());
 }
 
 void TestOlderWindows::deletesAFileWithItsDtd_data()
