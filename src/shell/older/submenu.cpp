@@ -25,6 +25,8 @@
 namespace {
 
 enum MgmtFile { kIndexFile = 0, kDocumentFile = 1, kDrawingFile = 2 };
+/// The files that the pre-read reads, by its code.
+enum XmlKind { kIndexC = 1, kReport = 2, kDrawing = 3, kIndexD = 4, kDrawingF = 6 };
 
 /// The texts of a delivery kind: caption, title and the three frames by file code.
 struct KindTexts {
@@ -56,12 +58,12 @@ struct FileButton {
     QStringView key;
 };
 const FileButton kFileButtons[] = {
-    {kDesignServices, kIndexFile, u"", MakeWhen::NewRootOrNotInspecting, 4, menukeys::kIndex},
-    {kDesignServices, kDocumentFile, u"REPORT", MakeWhen::OldRootOrNewMode, 2, menukeys::kDesignReport},
-    {kDesignServices, kDrawingFile, u"DRAWING", MakeWhen::NewRootOrNotInspecting, 3,
+    {kDesignServices, kIndexFile, u"", MakeWhen::NewRootOrNotInspecting, kIndexD, menukeys::kIndex},
+    {kDesignServices, kDocumentFile, u"REPORT", MakeWhen::OldRootOrNewMode, kReport, menukeys::kDesignReport},
+    {kDesignServices, kDrawingFile, u"DRAWING", MakeWhen::NewRootOrNotInspecting, kDrawing,
      menukeys::kDesignDrawing},
-    {kConstructionWorks, kIndexFile, u"", MakeWhen::NewRootOrNotInspecting, 1, menukeys::kIndex},
-    {kConstructionWorks, kDrawingFile, u"DRAWINGF", MakeWhen::NewRootOrNotInspecting, 6,
+    {kConstructionWorks, kIndexFile, u"", MakeWhen::NewRootOrNotInspecting, kIndexC, menukeys::kIndex},
+    {kConstructionWorks, kDrawingFile, u"DRAWINGF", MakeWhen::NewRootOrNotInspecting, kDrawingF,
      menukeys::kAsBuiltDrawing},
 };
 
