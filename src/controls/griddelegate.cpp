@@ -6,6 +6,7 @@
 #include "controls/wrappedtext.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTableView>
@@ -30,6 +31,32 @@ QStringList entries(const QString &list)
     return parts;
 }
 
+/// Whether the selection is the view's current cell and nothing else.
+bool selectsOnlyTheCurrentCell(const QTableView &view, const QModelIndex &index)
+{
+    if (index != view.currentIndex())
+        return false;
+    const QItemSelection selection = view.selectionModel()->selection();
+    qsizetype cells = 0;
+    for (const QItemSelectionRange &range : selection)
+        cells += qsizetype(range.width()) * range.height();
+    return cells == 1;
+}
+
+/// A frame inside the cell in the colour of its text, which the grid keeps legible on every
+/// back colour (white on blue).
+void drawCurrentCellFrame(QPainter &painter, const QStyleOptionViewItem &cell, const QModelIndex &index)
+{
+    const QVariant fore = index.data(Qt::ForegroundRole);
+    painter.save();
+    QPen pen(fore.isValid() ? fore.value<QColor>() : cell.palette.color(QPalette::Normal, QPalette::Text), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(cell.rect).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
 } // namespace
 
 GridDelegate::GridDelegate(Grid &grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
@@ -38,11 +65,24 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
     const auto *view = qobject_cast<const QTableView *>(option.widget);
+    QStyleOptionViewItem cell = option;
+    // The current cell alone keeps its own back colour, which may be the colour of a fault,
+    // and shows by its frame; a block of cells and selected rows take the selection colour.
+    const bool framed = view && m_grid.m_selectionMode == SelectionMode::Cells &&
+                        (option.state & QStyle::State_Selected) && selectsOnlyTheCurrentCell(*view, index);
+    if (framed) {
+        cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        // The view has filled the row's panel in the selection colour already.
+        const QVariant back = index.data(Qt::BackgroundRole);
+        painter->fillRect(cell.rect,
+                          back.isValid() ? back.value<QColor>() : cell.palette.color(QPalette::Base));
+    }
     if (!view || !view->wordWrap()) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (framed)
+            drawCurrentCellFrame(*painter, cell, index);
         return;
     }
-    QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QString text = cell.text;
     cell.text.clear();
@@ -66,6 +106,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     layout->draw(painter, QPointF(area.left(), std::max(top, qreal(area.top()))));
     painter->restore();
+    if (framed)
+        drawCurrentCellFrame(*painter, cell, index);
 }
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

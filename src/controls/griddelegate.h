@@ -14,7 +14,8 @@ class GridDelegate : public QStyledItemDelegate
 public:
     explicit GridDelegate(Grid &grid);
 
-    /// Wrapped texts are painted as the grid measures them.
+    /// Wrapped texts are painted as the grid measures them. In cell selection the current
+    /// cell alone is painted in its own colours with a frame, not in the selection colour.
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,

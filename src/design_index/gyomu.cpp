@@ -120,6 +120,7 @@ const IndexEditorKind &gyomuKind()
                    .fileName = u"INDEX_D.XML",
                    .guideSection = u"DESIGN_GYOMU",
                    .saveErrorIcon = controls::Icon::Stop,
+                   .reportsMissingBrowser = true,
                    .titles = kTitles},
         .tabCaptions = {u"業務情報　", u"施設情報　"},
         .tabTips = {u"業務情報の管理項目を記入する", u"施設情報の管理項目を記入する"},

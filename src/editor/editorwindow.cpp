@@ -60,6 +60,24 @@ EditorWindow::EditorWindow(const WindowKind &kind, Shell &shell, QWidget *parent
     m_commands = {m_save, m_display, m_check, m_close};
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(4, 4, 4, 4);
+    m_layout->addWidget(makeCaptionStrip(QString::fromUtf16(kind.caption)));
+}
+
+QLabel *EditorWindow::makeCaptionStrip(const QString &caption)
+{
+    // The window sits inside the main frame without a title bar of its own: this strip is
+    // where the user reads which editor is open.
+    auto *strip = new QLabel(caption, this);
+    strip->setObjectName(QStringLiteral("lblCaption"));
+    strip->setTextFormat(Qt::PlainText);
+    strip->setFrameShape(QFrame::StyledPanel);
+    strip->setMargin(4);
+    QFont font = strip->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    strip->setFont(font);
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return strip;
 }
 
 QWidget *EditorWindow::takeGuideBar()
@@ -203,7 +221,7 @@ void EditorWindow::cmdXmlFileDisplay_Click()
         // A file written in part would show another state than the window's.
         if (!saveModel(path))
             return;
-        if (!fDisplayXml(path))
+        if (!fDisplayXml(path) && m_kind.reportsMissingBrowser)
             throw platform::Error(QStringLiteral("ブラウザを起動できません。"), 429);
     });
 }

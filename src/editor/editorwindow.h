@@ -1,7 +1,8 @@
 #pragma once
-// What every editor window shares: the two guide buttons at its top, the command buttons
-// 管理ファイル保存, 管理ファイル表示, 入力項目チェック and 閉じる at its bottom with their flows,
-// the size labels, the read-only switch and closing with the discard question.
+// What every editor window shares: its caption as a strip at its top, the two guide buttons,
+// the command buttons 管理ファイル保存, 管理ファイル表示, 入力項目チェック and 閉じる at its
+// bottom with their flows, the size labels, the read-only switch and closing with the
+// discard question.
 //
 // A window of a kind supplies its body and the few steps that only it knows (writing its
 // model, checking it, the guide page of what it shows). Each command first takes in what
@@ -34,6 +35,9 @@ struct WindowKind {
     controls::Icon saveErrorIcon = controls::Icon::Stop;
     /// The icon of the display command's error box.
     controls::Icon displayErrorIcon = controls::Icon::Stop;
+    /// 管理ファイル表示 shows the standard error box when no browser can be started;
+    /// false: it stays silent.
+    bool reportsMissingBrowser = true;
     /// Handlers whose error boxes have a title of their own: {handler, title}.
     std::span<const std::pair<const char16_t *, const char16_t *>> titles = {};
 };
@@ -125,6 +129,7 @@ protected:
 
 private:
     QPushButton *makeButton(const QString &text, const QString &objectName);
+    QLabel *makeCaptionStrip(const QString &caption);
 
     const WindowKind &m_kind;
     Shell &m_shell;

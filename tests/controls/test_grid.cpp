@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace controls;
@@ -97,6 +98,8 @@ private slots:
     void keepsCompositionWhenTheEditEnds();
     void offersAndTakesDroppedFiles();
     void selectsBlocksAndRows();
+    void currentCellShowsItsOwnColour_data();
+    void currentCellShowsItsOwnColour();
     void fitsWidthsNeverBelowSetUp();
     void fitsWrappedHeights();
     void followsTheMouseAndShowsPlainTooltip();
@@ -512,6 +515,55 @@ void TestGrid::selectsBlocksAndRows()
     click(*grid, 6, 0, Qt::ControlModifier); // a row number
     QCOMPARE(grid->selectedRows(), QList<int>({2, 4, 6}));
     QVERIFY(!grid->isEditing()); // a click picks rows, it does not edit
+}
+
+void TestGrid::currentCellShowsItsOwnColour_data()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("one line") << false;
+    QTest::newRow("wrapped") << true;
+}
+
+void TestGrid::currentCellShowsItsOwnColour()
+{
+    // A check colours the current cell: it must show, framed, until a block or rows are chosen.
+    QFETCH(bool, wrapped);
+    auto grid = makeGrid(5, 4);
+    grid->view()->setWordWrap(wrapped);
+    const QColor fault = colorValue(0xFF0000); // blue, with white text and a white frame
+    grid->setCellBackColor(2, 2, fault);
+    click(*grid, 2, 2);
+    grid->setEditMode(EditMode::None);
+    auto pixel = [&](int row, int col, int dx = 0) {
+        const QRect rect = grid->cellRect(row, col);
+        const QPoint at = dx ? QPoint(rect.left() + dx, rect.center().y()) : rect.center();
+        return grid->cellWidget(row, col)->grab().toImage().pixelColor(at);
+    };
+    // The style shades the selection a little.
+    auto selected = [&](int row, int col) {
+        const QColor shown = pixel(row, col);
+        const QColor highlight = grid->view()->palette().color(QPalette::Active, QPalette::Highlight);
+        return std::abs(shown.red() - highlight.red()) + std::abs(shown.green() - highlight.green()) +
+                   std::abs(shown.blue() - highlight.blue()) <
+               12;
+    };
+    QCOMPARE(pixel(2, 2), fault);
+    const QModelIndex current = grid->view()->currentIndex();
+    QCOMPARE(pixel(2, 2, 1), current.data(Qt::ForegroundRole).value<QColor>()); // the frame
+    QVERIFY(!selected(1, 1));
+    click(*grid, 1, 1); // a cell without a colour of its own
+    QCOMPARE(pixel(1, 1), grid->view()->palette().color(QPalette::Base));
+    click(*grid, 2, 2);
+
+    click(*grid, 3, 3, Qt::ShiftModifier);
+    QVERIFY(selected(2, 2));
+    QVERIFY(selected(3, 3));
+
+    grid->setSelectionMode(SelectionMode::Rows);
+    click(*grid, 2, 1);
+    QCOMPARE(grid->selectedRows(), QList<int>({2}));
+    QVERIFY(selected(2, 2));
+    QVERIFY(selected(2, 1));
 }
 
 void TestGrid::fitsWidthsNeverBelowSetUp()

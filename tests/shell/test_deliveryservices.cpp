@@ -6,6 +6,7 @@
 #include "shell/deliveryservices.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
+#include "support/programdtds.h"
 #include "support/scratch.h"
 
 #include <QDir>
@@ -83,17 +84,7 @@ void TestDeliveryServices::init()
 {
     resetGlobals();
     m_temp = std::make_unique<QTemporaryDir>();
-    const QString program = m_temp->filePath(u"program"_s);
-    QVERIFY(QDir().mkpath(program + u"/DTD"_s));
-    const QDir shipped(shippedDtdFolder());
-    for (const QString &dtd : shipped.entryList(QDir::Files))
-        QVERIFY(QFile::copy(shipped.filePath(dtd), program + u"/DTD/"_s + dtd));
-    platform::setProgramFolder(program);
-    g_strDtdFolder = u"DTD"_s;
-    fillFolderTables();
-    m_root = m_temp->filePath(u"root"_s) + u'/';
-    QVERIFY(QDir().mkpath(m_root));
-    g_strRootFolder = m_root;
+    m_root = useScratchDeliverable(m_temp->path());
     m_services.setRootFolder(m_root);
     m_services.setPressedButton(kDesignServices);
     qputenv("TEMP", QFile::encodeName(m_temp->filePath(u"temp"_s)));

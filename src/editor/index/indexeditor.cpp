@@ -115,6 +115,12 @@ void IndexEditor::Form_Load()
             auto empty = m_kind.makeModel();
             m_grids->setModel(empty.get());
             m_model = std::move(empty);
+            // Nothing was read, so the dates keep today's date in every start mode: an
+            // inspection leaves a date empty only where the file that it read has none.
+            for (auto it = m_faces.cbegin(); it != m_faces.cend(); ++it) {
+                if (auto *date = qobject_cast<controls::DateBox *>(it.value()))
+                    m_model->setText(it.key(), date->text());
+            }
             for (controls::TextInput *input : m_boxes)
                 m_model->displayValueToTextBox(*input, *this);
             return;

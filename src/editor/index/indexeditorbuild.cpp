@@ -226,8 +226,8 @@ void IndexEditor::buildFace(const IndexBox &def, QWidget *frame, QGridLayout &la
         face = date;
     }
     face->setObjectName(QString::fromUtf16(def.faceName));
-    if (def.tooltip)
-        controls::setPlainToolTip(*face, QString::fromUtf16(def.tooltip));
+    if (def.faceTooltip)
+        controls::setPlainToolTip(*face, QString::fromUtf16(def.faceTooltip));
     if (def.face == BoxFace::Date)
         layout.addWidget(face, row, 1, Qt::AlignLeft);
     else

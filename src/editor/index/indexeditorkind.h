@@ -25,13 +25,16 @@ enum class BoxFace { None, Combo, Date };
 struct IndexBox {
     int item;
     const char16_t *label;
-    int frame;               ///< one of the four frames of the first tab
-    const char16_t *tooltip; ///< nullptr: none (the media format's follows the media kind)
+    int frame; ///< one of the four frames of the first tab
+    /// nullptr: none (the media format's follows the media kind). A hidden box keeps its own,
+    /// which nobody sees; its face has faceTooltip.
+    const char16_t *tooltip;
     BoxKeys keys = BoxKeys::Any;
     bool imeOff = false; ///< no input method
     bool multiLine = false;
     BoxFace face = BoxFace::None;                   ///< the box stands hidden behind it
     const char16_t *faceName = nullptr;             ///< "cmbMedia", "ImDate(0)", ...
+    const char16_t *faceTooltip = nullptr;          ///< the face's own tooltip; nullptr: none
     std::span<const char16_t *const> faceList = {}; ///< a combo box's entries
     int pickerListKind = -1;                        ///< the code-list picker beside the box, by list kind
     const char16_t *pickerName = nullptr;

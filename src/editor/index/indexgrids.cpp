@@ -9,6 +9,7 @@
 #include "common/gridroutines.h"
 #include "common/inputhelpers.h"
 #include "controls/colorvalue.h"
+#include "controls/elidedlabel.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
 
@@ -42,7 +43,7 @@ public:
 
     const IndexGridKind &kind;
     std::array<FramedGrid, kGridRoles> framed;
-    controls::Label *lblIndex = nullptr;
+    controls::ElidedLabel *lblIndex = nullptr; ///< a long facility name must not widen the window
     IndexModel *model = nullptr;
     bool editable = true;
     int facilityRow = 1; ///< whose buildings are shown and edited
@@ -107,7 +108,7 @@ void IndexGrids::Impl::build(IndexGridRole role, int baseItem, const IndexRowTit
     if (role == kBuildingGrid) {
         auto *chosen = new QHBoxLayout;
         chosen->addWidget(new controls::Label(QStringLiteral("施設情報："), p.frame));
-        lblIndex = new controls::Label(QStringLiteral("999"), p.frame);
+        lblIndex = new controls::ElidedLabel(QStringLiteral("999"), p.frame);
         lblIndex->setObjectName(QStringLiteral("lblIndex"));
         chosen->addWidget(lblIndex, 1);
         column->addLayout(chosen);

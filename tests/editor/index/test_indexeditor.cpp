@@ -179,8 +179,12 @@ private slots:
     void saveRefusesReadOnlyAndWritesMissingFile();
     void failedReadLeavesEmptyModelAndAsks_data();
     void failedReadLeavesEmptyModelAndAsks();
+    void failedReadKeepsTodaysDates_data();
+    void failedReadKeepsTodaysDates();
     void failedSaveKeepsEntries_data();
     void failedSaveKeepsEntries();
+    void facesCarryTheirOwnTooltips_data();
+    void facesCarryTheirOwnTooltips();
     void mediaKindSetsFormat_data();
     void mediaKindSetsFormat();
     void datesGoThroughTheirBoxes_data();
@@ -192,6 +196,8 @@ private slots:
     void closingAsks();
     void displayAndGuidesFollowTheWindow_data();
     void displayAndGuidesFollowTheWindow();
+    void displayWithoutBrowser_data();
+    void displayWithoutBrowser();
     void rightClickEmptiesTheClipboard();
     void hiddenCommands_data();
     void hiddenCommands();
@@ -295,6 +301,16 @@ void TestIndexEditor::opensANewDeliverable()
     QVERIFY(boxes.verify());
 
     QCOMPARE(editor->windowTitle(), QString::fromUtf16(t.kind.window.caption));
+    // The window has no title bar inside the main frame: its caption shows whole at its top.
+    showActive(*editor);
+    auto *caption = editor->findChild<QLabel *>(u"lblCaption"_s);
+    QVERIFY(caption && caption->isVisible());
+    QCOMPARE(caption->text(), QString::fromUtf16(t.kind.window.caption));
+    QCOMPARE(caption->textFormat(), Qt::PlainText);
+    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    QVERIFY(caption->contentsRect().height() >= caption->fontMetrics().height());
+    QVERIFY(caption->mapTo(editor.get(), QPoint(0, caption->height())).y() <=
+            editor->tabs()->mapTo(editor.get(), QPoint()).y());
     QCOMPARE(m_shell.checks, 0);
     // Medium 1 of 1, a CD-R in ISO9660LEVEL1, today as both dates, the remembered contractor.
     QCOMPARE(textOf(*editor, kMediaNumber), u"1"_s);
@@ -636,6 +652,36 @@ void TestIndexEditor::failedReadLeavesEmptyModelAndAsks()
     QVERIFY(boxes.verify());
 }
 
+void TestIndexEditor::failedReadKeepsTodaysDates_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("design services, edit") << 0 << int(kModeEdit);
+    QTest::newRow("design services, inspect") << 0 << int(kModeInspect);
+    QTest::newRow("construction works, edit") << 1 << int(kModeEdit);
+    QTest::newRow("construction works, inspect") << 1 << int(kModeInspect);
+}
+
+void TestIndexEditor::failedReadKeepsTodaysDates()
+{
+    // An inspection keeps a date empty only where a file that was read has none.
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    const Twin &t = twin(kind);
+    writeFile(indexPath(kind), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<other/>\r\n");
+    g_nStartMode = mode;
+    ExpectBoxes boxes{{u"予期しないファイル形式です。\n"_s + indexPath(kind) + u": <"_s +
+                           QString::fromLatin1(t.root) + u"> タグは存在しません。"_s,
+                       controls::AnswerOk, u"Velmora2012"_s}};
+    const auto editor = open(kind);
+    QVERIFY(boxes.verify());
+    for (int date : {t.start, t.end}) {
+        QCOMPARE(editor->dateFace(date)->text(), today());
+        QCOMPARE(textOf(*editor, date), today());
+        QCOMPARE(editor->model().text(date), today());
+    }
+}
+
 void TestIndexEditor::failedSaveKeepsEntries_data()
 {
     addKinds();
@@ -660,6 +706,42 @@ void TestIndexEditor::failedSaveKeepsEntries()
     QCOMPARE(textOf(*editor, t.contractor), u"失わない"_s);
     QCOMPARE(editor->model().text(t.contractor), u"失わない"_s);
     QCOMPARE(fileContent(settingsFilePath()), settings);
+}
+
+void TestIndexEditor::facesCarryTheirOwnTooltips_data()
+{
+    // What the pointer over a face shows; the hidden box behind it keeps its own.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("faceTip");
+    QTest::addColumn<QString>("boxTip");
+    QTest::newRow("design media kind") << 0 << u"cmbMedia"_s << 3 << QString() << u"「CD-R」と記入する"_s;
+    QTest::newRow("design start") << 0 << u"ImDate(0)"_s << 20 << QString()
+                                  << u"業務の履行開始年月日をyyyy-mm-dd 形式で記入する"_s;
+    QTest::newRow("design end") << 0 << u"ImDate(1)"_s << 21 << QString()
+                                << u"業務の履行完了年月日をyyyy-mm-dd 形式で記入する"_s;
+    QTest::newRow("works media kind") << 1 << u"cmbMedia"_s << 3 << QString() << QString();
+    QTest::newRow("works field") << 1 << u"cmbKoji"_s << 34 << u"CORINSの「公共事業の分野」に従って記入する"_s
+                                 << QString();
+    QTest::newRow("works start") << 1 << u"ImDate(0)"_s << 39 << QString() << QString();
+    QTest::newRow("works end") << 1 << u"ImDate(1)"_s << 40 << QString() << QString();
+}
+
+void TestIndexEditor::facesCarryTheirOwnTooltips()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, face);
+    QFETCH(int, item);
+    QFETCH(QString, faceTip);
+    QFETCH(QString, boxTip);
+    writeIndex(kind);
+    g_nStartMode = kModeEdit;
+    const auto editor = open(kind);
+    auto *shown = editor->findChild<QWidget *>(face);
+    QVERIFY(shown);
+    QCOMPARE(shown->toolTip(), faceTip.isEmpty() ? QString() : tip(faceTip));
+    QCOMPARE(widgetOf(*editor, item)->toolTip(), boxTip.isEmpty() ? QString() : tip(boxTip));
 }
 
 void TestIndexEditor::mediaKindSetsFormat_data()
@@ -866,6 +948,31 @@ void TestIndexEditor::displayAndGuidesFollowTheWindow()
     editor->guideButton(1)->click();
     QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"22"_s, guide}));
     QVERIFY(boxes.verify());
+}
+
+void TestIndexEditor::displayWithoutBrowser_data()
+{
+    addKinds();
+}
+
+void TestIndexEditor::displayWithoutBrowser()
+{
+    // Design services report it; construction works stay silent.
+    QFETCH(int, kind);
+    writeIndex(kind);
+    g_nStartMode = kModeEdit;
+    const auto editor = open(kind);
+    const QString desktop = at(u"config/mimeapps.list"_s);
+    const QByteArray associations = fileContent(desktop);
+    writeFile(desktop, "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    ExpectBoxes boxes;
+    if (kind == 0)
+        boxes.expect({u"ブラウザを起動できません。( 429)"_s, controls::AnswerOk,
+                      u"エラー:frmGyomu/cmdXmlFileDisplay_Click"_s});
+    editor->displayButton()->click();
+    writeFile(desktop, associations);
+    QVERIFY(boxes.verify());
+    QVERIFY(fFileExists(m_shell.display));
 }
 
 void TestIndexEditor::rightClickEmptiesTheClipboard()

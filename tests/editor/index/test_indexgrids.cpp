@@ -5,6 +5,8 @@
 #include "construction_index/constructiongrids.h"
 #include "construction_index/constructionindex.h"
 #include "controls/colorvalue.h"
+#include "controls/elidedlabel.h"
+#include "controls/plaintext.h"
 #include "design_index/designgrids.h"
 #include "design_index/designindex.h"
 #include "editor/index/indexgrids.h"
@@ -241,6 +243,21 @@ void TestIndexGrids::labelNamesTheChosenFacility()
     QCOMPARE(editor.facility(2).texts[kFacilityCode], u"F3"_s);
     enter(f, 3, 2, u"施設3"_s);
     QCOMPARE(editor.grids->facilityLabel(), u"3行 － F3 － 施設3"_s);
+
+    // A name of 254 bytes stays within the frame, cut at its end, and shows whole as the tooltip.
+    const QString longName = QString(127, u'長');
+    enter(f, 3, 2, longName);
+    const QString caption = u"3行 － F3 － "_s + longName;
+    QCOMPARE(editor.grids->facilityLabel(), caption);
+    QApplication::processEvents(); // the layouts take in the new text
+    QVERIFY(editor.window.minimumSizeHint().width() <= 900);
+    auto *shown = editor.grids->buildingFrame()->findChild<QWidget *>(u"lblIndex"_s);
+    QVERIFY(shown->geometry().right() <= editor.grids->buildingFrame()->contentsRect().right());
+    QCOMPARE(shown->toolTip(), plainToolTip(caption));
+    auto *label = qobject_cast<ElidedLabel *>(shown);
+    QVERIFY(label);
+    QVERIFY(label->shownText().endsWith(u'…'));
+    QVERIFY(caption.startsWith(label->shownText().chopped(1)));
 }
 
 void TestIndexGrids::changeOfFacilityStoresTheOpenBuildingEdit()

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -166,6 +167,8 @@ private slots:
 
     void setsUpTheGrids_data();
     void setsUpTheGrids();
+    void missingCodeListLeavesItsColumnFree_data();
+    void missingCodeListLeavesItsColumnFree();
     void typedFileNameNamesItsSoftware_data() { addKinds(); }
     void typedFileNameNamesItsSoftware();
     void editOfABlankRowStartsWithThePreset_data();
@@ -187,6 +190,8 @@ private slots:
     void copyRepeatsTheSelectedRows();
     void commitEditsStoresWhatIsOpen_data() { addKinds(); }
     void commitEditsStoresWhatIsOpen();
+    void nestedEditsStayWithTheirRecord_data() { addKinds(); }
+    void nestedEditsStayWithTheirRecord();
     void readOnlyTakesNoChange_data() { addKinds(); }
     void readOnlyTakesNoChange();
     void guidesFollowThePointer_data();
@@ -260,6 +265,44 @@ void TestListGrids::setsUpTheGrids()
     QCOMPARE(d.columnList(listColumn), list);
     QCOMPARE(editor.grids->remarkBox().index(), editor.shape.remark);
     QVERIFY(boxes.verify());
+}
+
+void TestListGrids::missingCodeListLeavesItsColumnFree_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("column");
+    const QList<ListKind> kinds = allListKinds();
+    QTest::newRow("report") << kinds[0]
+                            << QStringList({u"大分類リスト読込みエラー"_s, u"小分類リスト読込みエラー"_s})
+                            << 1;
+    QTest::newRow("drawing") << kinds[1]
+                             << QStringList({u"図面種類リスト読込みエラー"_s, u"図面尺度リスト読込みエラー"_s,
+                                             u"工事種別※2リスト読込みエラー"_s})
+                             << 2;
+    QTest::newRow("construction") << kinds[2] << QStringList({u"大分類リスト読込みエラー"_s}) << 1;
+}
+
+void TestListGrids::missingCodeListLeavesItsColumnFree()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(QStringList, messages);
+    QFETCH(int, column);
+    platform::setProgramFolder(at(u"empty"_s));
+    const auto restore = qScopeGuard([this] { platform::setProgramFolder(at(u"prog"_s)); });
+    ExpectBoxes boxes;
+    for (const QString &message : messages) {
+        boxes.expect({u"ファイルが見つかりません。( 53)"_s, AnswerOk, u"エラー:fFrmStyle"_s});
+        boxes.expect({message, AnswerOk, {}});
+    }
+    {
+        Editor editor(kind);
+        QVERIFY(boxes.verify());
+        QCOMPARE(editor.records().columnList(column), QString());
+        editor.show(1);
+        enter(editor.records(), 1, column, u"自由"_s);
+        QCOMPARE(editor.stored(1, column), u"自由"_s); // a plain text column: typing replaces
+    }
 }
 
 void TestListGrids::typedFileNameNamesItsSoftware()
@@ -653,6 +696,34 @@ void TestListGrids::commitEditsStoresWhatIsOpen()
     FakeListControls fake(kind);
     editor.file().displayValueToTextBox(fake.remark, 0);
     QCOMPARE(fake.remark.text(), u"説明"_s);
+}
+
+void TestListGrids::nestedEditsStayWithTheirRecord()
+{
+    QFETCH(ListKind, kind);
+    Editor editor(kind);
+    editor.show(2);
+
+    // The choice changes (as the wheel over the chooser does) while a 予備 entry and the
+    // remark of the first record are still being typed.
+    MultiLineTextBox &remark = editor.grids->remarkBox();
+    remark.setFocus();
+    type(u"一の説明"_s);
+    Grid &r = editor.reserved();
+    r.setFocus();
+    r.setCurrentCell(0, 1);
+    type(u"一の予備"_s);
+    editor.grids->chooser().setCurrentIndex(1);
+    QCOMPARE(editor.grids->chosenRow(), 2);
+    QCOMPARE(editor.storedReserve(0, 0), u"一の予備"_s);
+    QCOMPARE(editor.storedReserve(1, 0), QString());
+    QCOMPARE(r.text(0, 1), QString());
+
+    FakeListControls fake(kind);
+    editor.file().displayValueToTextBox(fake.remark, 0);
+    QCOMPARE(fake.remark.text(), u"一の説明"_s);
+    editor.file().displayValueToTextBox(fake.remark, 1);
+    QCOMPARE(fake.remark.text(), QString());
 }
 
 void TestListGrids::readOnlyTakesNoChange()
