@@ -261,7 +261,7 @@ void TestListEditor::initTestCase()
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         guides += QByteArray("[") + kCases[i].guideSection + "]\r\n";
         for (const char *guide : {"POINT", "GUIDE"}) {
-            for (const QByteArray tab : {QByteArray("1"), QByteArray("2")}) {
+            for (const char *tab : {"1", "2"}) {
                 const QByteArray page = QByteArray::number(int(i) + 1) + tab + (guide[0] == 'P' ? "1" : "2");
                 guides += QByteArray(guide) + "_FILE" + tab + "=" + guide + ".pdf\r\n" + guide + "_PAGE" +
                           tab + "=" + page + "\r\n";
