@@ -248,7 +248,8 @@ void ListEditor::deleteFiles()
     editor::Shell &shell = this->shell();
     const QString folder = dataFolder();
     // Below a folder that is a link the files lie outside the deliverable: only the link goes.
-    if (platform::isFolder(folder)) {
+    // (Named with its final separator, the link would be taken for what it leads to.)
+    if (platform::isFolder(shell.deliverable().rootFolder() + QString::fromUtf16(m_kind.folder))) {
         removeFile(dtdPath());
         removeFile(filePath());
     }

@@ -215,6 +215,7 @@ private slots:
     void deleteAsksTwice();
     void deleteRemovesTheFolderAndNothingOutside_data() { addCases(); }
     void deleteRemovesTheFolderAndNothingOutside();
+    void deleteOfALinkedFolderRemovesOnlyTheLink();
     void failedDeleteShowsTheErrorAndAsksOnClose();
     void secondTabOffersNamesTypedOnTheFirst_data() { addCases(); }
     void secondTabOffersNamesTypedOnTheFirst();
@@ -606,6 +607,27 @@ void TestListEditor::deleteRemovesTheFolderAndNothingOutside()
     ExpectBoxes closing{{kDiscard, controls::AnswerYes, u"確認"_s}};
     again->close();
     QVERIFY(closing.verify());
+}
+
+void TestListEditor::deleteOfALinkedFolderRemovesOnlyTheLink()
+{
+    useCase(0);
+    // The folder lies outside the deliverable, reached through a link.
+    const QString outside = at(u"outside-report/"_s);
+    QDir(outside).removeRecursively();
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, m_shell.root + u"REPORT"_s));
+    writeList();
+    const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
+    ListEditor *editor = m_shell.open();
+    ExpectBoxes boxes{{dtd() + u"と\n"_s + file() + u"を削除します"_s, controls::AnswerOk, u"確認"_s},
+                      {kWholeFolder, controls::AnswerOk, u"確認"_s}};
+    editor->cmdDelete_Click();
+    QVERIFY(boxes.verify());
+    QVERIFY(!QFileInfo(m_shell.root + u"REPORT"_s).isSymLink());
+    QCOMPARE(fileContent(outside + u"REPORT.XML"_s), kept);
+    QVERIFY(QFile::exists(outside + u"REP_B02.DTD"_s));
+    QVERIFY(QFileInfo(outside + u"ORG"_s).isDir());
 }
 
 void TestListEditor::failedDeleteShowsTheErrorAndAsksOnClose()
