@@ -371,8 +371,11 @@ void ListGrids::Impl::storeRemark()
     remark->confirmComposition();
     if (!remarkEdited)
         return; // what it shows is the record's own remark
+    // No key makes a line break, but a paste may bring some (the box keeps them as "\n"):
+    // the remark is one line, in the box and in the file.
     QString text = remark->text();
-    text.remove(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
     if (text != remark->text()) {
         showingRemark = true;
         remark->setText(text);

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -190,6 +191,8 @@ private slots:
     void copyRepeatsTheSelectedRows();
     void commitEditsStoresWhatIsOpen_data() { addKinds(); }
     void commitEditsStoresWhatIsOpen();
+    void remarkTakesNoPastedLineBreak_data() { addKinds(); }
+    void remarkTakesNoPastedLineBreak();
     void nestedEditsStayWithTheirRecord_data() { addKinds(); }
     void nestedEditsStayWithTheirRecord();
     void readOnlyTakesNoChange_data() { addKinds(); }
@@ -696,6 +699,26 @@ void TestListGrids::commitEditsStoresWhatIsOpen()
     FakeListControls fake(kind);
     editor.file().displayValueToTextBox(fake.remark, 0);
     QCOMPARE(fake.remark.text(), u"説明"_s);
+}
+
+void TestListGrids::remarkTakesNoPastedLineBreak()
+{
+    QFETCH(ListKind, kind);
+    Editor editor(kind);
+    editor.show(1);
+
+    MultiLineTextBox &remark = editor.grids->remarkBox();
+    remark.setFocus();
+    type(u"前"_s);
+    QApplication::clipboard()->setText(u"一\r\n二\r三\n四"_s);
+    remark.paste();
+    QVERIFY(remark.text().contains(u'\n'));
+    editor.grids->chooser().setFocus(); // leaving the box stores it
+    QCOMPARE(remark.text(), u"前一二三四"_s);
+
+    FakeListControls fake(kind);
+    editor.file().displayValueToTextBox(fake.remark, 0);
+    QCOMPARE(fake.remark.text(), u"前一二三四"_s);
 }
 
 void TestListGrids::nestedEditsStayWithTheirRecord()
