@@ -38,6 +38,7 @@ constexpr ColumnList kLists[kConstDocKindCount][1] = {
 
 constexpr std::pair<const char16_t *, const char16_t *> kTitles[] = {
     {u"grdShiryo_AfterEdit", u"エラー:grdShiryo_AfterEdit"},
+    {u"cboFileName_Click", u"エラー:frmEReport/cobFileName_Click"},
 };
 
 // Cells wrap: the rows grow to their texts. An edit on a blank row starts it with the
