@@ -106,6 +106,7 @@ constexpr ListGridKind kKind{
     .following = {-1, -1, nullptr, nullptr},
     .preset = {kDeliveredColumn, u"1"},
     .deliveredColumn = kDeliveredColumn,
+    .namedColumn = 1,
     .doubleClickEdits = false,
     .remarkItem = kDrawRemark,
     .texts =

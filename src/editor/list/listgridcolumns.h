@@ -132,6 +132,7 @@ constexpr ListGridKind documentGridKind(const DocumentGridNames &names)
     kind.following = {-1, -1, nullptr, nullptr};
     kind.preset = {-1, nullptr};
     kind.deliveredColumn = -1;
+    kind.namedColumn = -1;
     kind.doubleClickEdits = true;
     kind.remarkItem = kDocRemark;
     kind.texts = kDocumentChooserTexts;

@@ -114,6 +114,10 @@ struct ListGridKind {
     /// edit there stores the file column again, and the original files of a record can be
     /// edited only while this cell is exactly "1". -1 for none.
     int deliveredColumn;
+    /// With a delivered column: while nothing can be edited, the original files can be
+    /// looked through only when some record has this column (its name), its file name and
+    /// its delivered cell filled in.
+    int namedColumn;
     /// A double click on a record column that names no file starts an edit of the cell.
     bool doubleClickEdits;
     int remarkItem;

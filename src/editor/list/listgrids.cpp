@@ -311,6 +311,25 @@ bool ListGrids::Impl::originalsOpen(int row) const
            records.text(row, kind.deliveredColumn) == QLatin1String("1");
 }
 
+bool ListGrids::Impl::originalsShown(int row) const
+{
+    if (row < 1)
+        return false;
+    if (kind.deliveredColumn < 0)
+        return true;
+    if (editable)
+        return originalsOpen(row);
+    // Read-only, the grid is open for looking as soon as any record could have originals.
+    const controls::Grid &records = grid(kRecordGrid);
+    for (int r = 1; r < records.rows(); ++r) {
+        if (!records.text(r, kind.namedColumn).isEmpty() &&
+            !records.text(r, kind.recordFile.column).isEmpty() &&
+            !records.text(r, kind.deliveredColumn).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void ListGrids::Impl::showChosen()
 {
     const int entry = chooser->currentIndex();
@@ -330,7 +349,6 @@ void ListGrids::Impl::showChosen()
     secondLabel->setText(records.text(row, kind.texts.secondColumn));
 
     controls::Grid &originals = grid(kOriginalGrid);
-    originals.setEnabled(true);
     model->displayOriginalFileInfo(originals, row - 1);
     originals.fitToContents();
     showingRemark = true;
@@ -354,6 +372,9 @@ void ListGrids::Impl::updateAccess()
     const bool originals = editable && model != nullptr && originalsOpen(row);
     const bool nested = editable && model != nullptr && named;
 
+    // A grid that takes no edits is disabled only where it has nothing to look through: a
+    // disabled grid no longer scrolls.
+    grid(kOriginalGrid).setEnabled(model != nullptr && originalsShown(row));
     grid(kOriginalGrid).setEditMode(originals ? controls::EditMode::Keyboard : controls::EditMode::None);
     framed[kOriginalGrid].rowSelect->setEnabled(originals);
     framed[kOriginalGrid].commands->setAvailable(originals);

@@ -78,6 +78,7 @@ public:
     void showChosen();
     void emptyChosen();
     bool originalsOpen(int row) const;
+    bool originalsShown(int row) const;
     /// The record whose nested lists are shown: what their edits go to.
     int chosenRow() const { return shownRow; }
     void storeRemark();

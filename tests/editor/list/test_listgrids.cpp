@@ -185,6 +185,8 @@ private slots:
     void chooserListsTheNamedRecords_data() { addKinds(); }
     void chooserListsTheNamedRecords();
     void originalsOfAnUndeliveredDrawingAreLocked();
+    void readOnlyDrawingOriginalsOpenForAnyCompleteDrawing_data();
+    void readOnlyDrawingOriginalsOpenForAnyCompleteDrawing();
     void subcategoriesFollowTheCategory();
     void deletingEveryRowLeavesOneDataRow_data() { addKinds(); }
     void deletingEveryRowLeavesOneDataRow();
@@ -605,11 +607,53 @@ void TestListGrids::originalsOfAnUndeliveredDrawingAreLocked()
     enter(g, 1, 10, u"0"_s);
     QCOMPARE(editor.stored(1, 10), u"0"_s);
     QCOMPARE(editor.originals().editMode(), EditMode::None);
+    QVERIFY(!editor.originals().isEnabled());
     QVERIFY(!editor.rowSelect(editor.originals())->isEnabled());
     QCOMPARE(editor.reserved().editMode(), EditMode::KeyboardMouse);
 
     editor.grids->chooser().setCurrentIndex(1);
     QCOMPARE(editor.originals().editMode(), EditMode::Keyboard);
+    QVERIFY(editor.originals().isEnabled());
+}
+
+void TestListGrids::readOnlyDrawingOriginalsOpenForAnyCompleteDrawing_data()
+{
+    // Two drawings, both with a file name; the first is shown.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("delivered");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("both delivered") << QStringList{u"名称1"_s, u"名称2"_s} << QStringList{u"1"_s, u"1"_s}
+                                    << true;
+    QTest::newRow("only another one")
+        << QStringList{u"名称1"_s, u"名称2"_s} << QStringList{QString(), u"1"_s} << true;
+    QTest::newRow("any mark counts") << QStringList{u"名称1"_s, u"名称2"_s} << QStringList{u"0"_s, QString()}
+                                     << true;
+    QTest::newRow("none marked") << QStringList{u"名称1"_s, u"名称2"_s} << QStringList{QString(), QString()}
+                                 << false;
+    QTest::newRow("none named") << QStringList{QString(), QString()} << QStringList{u"1"_s, u"1"_s} << false;
+    QTest::newRow("not the same one")
+        << QStringList{u"名称1"_s, QString()} << QStringList{QString(), u"1"_s} << false;
+}
+
+void TestListGrids::readOnlyDrawingOriginalsOpenForAnyCompleteDrawing()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, delivered);
+    QFETCH(bool, open);
+    Editor editor(allListKinds()[1]);
+    for (int row = 1; row <= 2; ++row) {
+        editor.file().setValueToRecord(names[row - 1], editor.item(1), row);
+        editor.file().setValueToRecord(u"F%1.PDF"_s.arg(row), editor.item(editor.shape.fileColumn), row);
+        editor.file().setValueToRecord(delivered[row - 1], editor.item(editor.shape.deliveredColumn), row);
+    }
+    editor.grids->setModel(&editor.file());
+    editor.grids->setEditable(false);
+    editor.grids->showModel();
+    QCOMPARE(editor.grids->chosenRow(), 1);
+    QCOMPARE(editor.originals().isEnabled(), open);
+    QCOMPARE(editor.originals().editMode(), EditMode::None);
+    editor.grids->chooser().setCurrentIndex(1);
+    QCOMPARE(editor.originals().isEnabled(), open);
 }
 
 void TestListGrids::subcategoriesFollowTheCategory()
