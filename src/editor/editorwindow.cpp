@@ -210,6 +210,7 @@ void EditorWindow::cmdXmlFileSave_Click()
         fileSaved();
         controls::messageBox(QStringLiteral("ファイルを保存しました。     "), controls::Buttons::Ok,
                              controls::Icon::Information, QStringLiteral("確認"));
+        saveReported();
     });
 }
 

@@ -116,8 +116,10 @@ protected:
     virtual void prepareSave() {}
     /// Writes the model as the file; false after the writer's own message.
     virtual bool saveModel(const QString &path) = 0;
-    /// After a complete write of the file in place.
+    /// After a complete write of the file in place, before the message that tells so.
     virtual void fileSaved() {}
+    /// After the user has read that the file was saved.
+    virtual void saveReported() {}
     /// Checks the model, colours what it shows and repaints.
     virtual void checkModel() = 0;
     /// The guide page of what is shown: 1 or 2.

@@ -170,7 +170,7 @@ bool ListEditor::saveModel(const QString &path)
     return m_model->saveXml(path);
 }
 
-void ListEditor::fileSaved()
+void ListEditor::saveReported()
 {
     m_delete->setVisible(true);
     shell().menu().SetAllNodesBold();

@@ -77,7 +77,7 @@ protected:
     void commitEntries() override;
     void prepareSave() override;
     bool saveModel(const QString &path) override;
-    void fileSaved() override;
+    void saveReported() override;
     void checkModel() override;
     int guidePage() const override;
     void setGridsEditable(bool editable) override;

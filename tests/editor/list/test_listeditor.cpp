@@ -384,7 +384,12 @@ void TestListEditor::firstSaveMakesTheFolder()
     showActive(*editor);
     typeCell(editor->grids().recordGrid(), 1, c.nameColumn, u"配置図"_s);
 
-    ExpectBoxes boxes{{kSaved, controls::AnswerOk, u"確認"_s}};
+    // The message comes before 管理ファイル削除 shows and the menu marks the folder.
+    const auto notYetShown = [&] {
+        QVERIFY(editor->deleteButton()->isHidden());
+        QVERIFY(!m_shell.calls.contains(u"bold"_s));
+    };
+    ExpectBoxes boxes{{kSaved, controls::AnswerOk, u"確認"_s, notYetShown}};
     editor->saveButton()->click();
     QVERIFY(boxes.verify());
 
