@@ -21,6 +21,7 @@ namespace editor {
 namespace {
 
 const QString kSizeCaption = QStringLiteral("合計サイズ：");
+constexpr int kGuideBarRightMargin = 4; ///< pixels
 
 /// The error trap of the save command, whose box may carry another icon than the stop icon.
 template <typename Body> void trapWithIcon(const QString &title, controls::Icon icon, Body &&body)
@@ -83,6 +84,9 @@ QLabel *EditorWindow::makeCaptionStrip(const QString &caption)
 QWidget *EditorWindow::takeGuideBar()
 {
     m_guideBarTaken = true;
+    // Placed beside the tabs it ends at the window's edge, which would cut off the border
+    // of the last button.
+    m_guideBar->layout()->setContentsMargins(0, 0, kGuideBarRightMargin, 0);
     return m_guideBar;
 }
 
