@@ -1,9 +1,9 @@
 #include "controls/backcolor.h"
 
+#include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +38,7 @@ QColor legibleTextColor(const QColor &back, const QColor &wanted)
 
 void applyBackColor(QWidget &widget, const QColor &back)
 {
-    if (!back.isValid()) {
+    if (!back.isValid() || back == QGuiApplication::palette().color(QPalette::Active, QPalette::Base)) {
         widget.setPalette(QPalette());
         return;
     }

@@ -12,7 +12,9 @@ namespace controls {
 QColor legibleTextColor(const QColor &back, const QColor &wanted = Qt::black);
 
 /// Paints the widget's input area in the colour, with legible text, in every state of the
-/// palette (active, inactive, disabled). An invalid colour gives the inherited colours back.
+/// palette (active, inactive, disabled). An invalid colour, or the window colour itself,
+/// gives the inherited colours back, so that a box without a colour of its own looks
+/// disabled when it is.
 void applyBackColor(QWidget &widget, const QColor &back);
 
 } // namespace controls

@@ -1,3 +1,4 @@
+#include "controls/colorvalue.h"
 #include "controls/multilinetextbox.h"
 #include "controls/plaintext.h"
 #include "controls/textbox.h"
@@ -213,9 +214,13 @@ private slots:
 
         w.box->setBackColor(QColor(255, 255, 0));
         QCOMPARE(w.widget()->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
-        w.box->setBackColor(QColor());
-        QCOMPARE(w.widget()->palette().color(QPalette::Disabled, QPalette::Base),
-                 QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+        // Without a colour of its own, or in the window colour, a disabled box looks disabled.
+        for (const QColor &plain : {QColor(), controls::colorValue(controls::kWindowColor)}) {
+            w.box->setBackColor(QColor(255, 255, 0));
+            w.box->setBackColor(plain);
+            QCOMPARE(w.widget()->palette().color(QPalette::Disabled, QPalette::Base),
+                     QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+        }
     }
 
     void toolTipShowsMarkupAsTyped()
