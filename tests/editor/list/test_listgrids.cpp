@@ -815,6 +815,9 @@ void TestListGrids::readOnlyTakesNoChange()
     QCOMPARE(g.foreColor(), colorValue(0x808080));
     QVERIFY(!editor.rowSelect(g)->isEnabled());
     QVERIFY(!editor.grids->remarkBox().isEnabled());
+    // A remark without a fault looks disabled too.
+    QCOMPARE(editor.grids->remarkBox().palette().color(QPalette::Disabled, QPalette::Base),
+             QApplication::palette().color(QPalette::Disabled, QPalette::Base));
 
     // What was read can still be looked at.
     QVERIFY(editor.originals().isEnabled());
