@@ -49,6 +49,16 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
+// A terminal shows a CJK character two columns wide: pad by what it shows, so that the
+// Japanese names of some rows line up with the others.
+QString paddedToColumns(const QString &text, int columns)
+{
+    int shown = 0;
+    for (const QChar c : text)
+        shown += c.unicode() >= 0x2E80 ? 2 : 1;
+    return text + QString(std::max(0, columns - shown), QLatin1Char(' '));
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -207,7 +217,7 @@ int bench(const QString &program, const QString &folder, int runs)
         const bool holds = ratio <= row.limit;
         allHold = allHold && holds;
         print(QStringLiteral("%1 %2   %3 %4  %5 (at most %6)")
-                  .arg(QString::fromUtf8(row.work), -46)
+                  .arg(paddedToColumns(QString::fromUtf8(row.work), 46))
                   .arg(figureText(figure, row.unit), 10)
                   .arg(QString::fromUtf8(row.reference) + QStringLiteral(": ") +
                            figureText(reference, row.unit),

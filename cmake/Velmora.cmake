@@ -17,6 +17,24 @@ if(VELMORA_SANITIZE)
 endif()
 
 # velmora_library(<name> <folder> DEPENDS <libs...>)
+# moc runs again only for the headers that it read the last time: a header added to a
+# folder that was built before would never reach it. When the globbed headers change,
+# the stamp of the target's moc step goes, so that the next build runs it anew.
+function(velmora_rerun_moc_on_new_headers name sources)
+  set(headers ${sources})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  string(JOIN "\n" listed ${headers})
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.txt)
+  set(before "")
+  if(EXISTS ${record})
+    file(READ ${record} before)
+  endif()
+  if(NOT before STREQUAL listed)
+    file(WRITE ${record} "${listed}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+endfunction()
+
 # One library per folder of src/; its sources are every .cpp of the folder
 # (and of the back-end subfolder given by BACKEND, and of the SUBFOLDERS), and the
 # folder's resource files (.qrc), which its code loads with Q_INIT_RESOURCE.
@@ -35,6 +53,7 @@ function(velmora_library name folder)
     list(APPEND sources ${backend})
   endif()
   add_library(${name} STATIC ${sources})
+  velmora_rerun_moc_on_new_headers(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE velmora_options)
 endfunction()

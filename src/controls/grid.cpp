@@ -146,6 +146,10 @@ Grid::Grid(QWidget *parent)
         if (m_programResizes == 0)
             m_fit->refitAllRows();
     });
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_programResizes == 0 && m_fit->mode() == GridFit::Mode::Heights)
+            fitHeader();
+    });
 
     FocusWatch::instance().add(
         this, [this](QWidget *old, QWidget *now, bool leaving) { focusChanged(old, now, leaving); });
@@ -230,6 +234,8 @@ QString Grid::text(int row, int col) const
 void Grid::setText(int row, int col, const QString &text)
 {
     m_model->setText(row, col, text);
+    if (row < fixedRows() && m_fit->mode() == GridFit::Mode::Heights)
+        fitHeader();
 }
 
 QColor Grid::cellBackColor(int row, int col) const
@@ -311,6 +317,8 @@ void Grid::applyColumnWidth(int col, int pixels)
         m_view->verticalHeader()->setFixedWidth(pixels);
     else
         m_view->horizontalHeader()->resizeSection(col - fixedCols(), pixels);
+    if (m_fit->mode() == GridFit::Mode::Heights)
+        fitHeader();
 }
 
 void Grid::reapplyWidths()
@@ -348,9 +356,11 @@ void Grid::setRowHeight(int row, int twips)
 {
     m_model->checkRow(row);
     ProgramResize program(m_programResizes);
-    if (row < fixedRows())
-        m_view->horizontalHeader()->setFixedHeight(toPixels(twips));
-    else
+    if (row < fixedRows()) {
+        m_headerPixels = toPixels(twips);
+        m_view->horizontalHeader()->setFixedHeight(m_headerPixels);
+        fitHeader();
+    } else
         m_view->verticalHeader()->resizeSection(row - fixedRows(), toPixels(twips));
 }
 
@@ -376,6 +386,39 @@ void Grid::setFitMode(FitMode mode)
 {
     m_fit->setMode(mode == FitMode::Widths ? GridFit::Mode::Widths : GridFit::Mode::Heights);
     m_view->setWordWrap(mode == FitMode::Heights);
+    m_model->setWrapsHeader(mode == FitMode::Heights);
+    fitHeader();
+}
+
+void Grid::fitHeader()
+{
+    QHeaderView *header = m_view->horizontalHeader();
+    if (fixedRows() == 0)
+        return;
+    if (m_headerPixels < 0)
+        m_headerPixels = header->sizeHint().height();
+    int wanted = m_headerPixels;
+    if (m_fit->mode() == GridFit::Mode::Heights) {
+        // A header too long for its column wraps, and the header row grows to show it whole.
+        const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int c = fixedCols(); c < cols(); ++c) {
+            const QString text = m_model->text(0, c);
+            if (text.isEmpty())
+                continue;
+            const auto layout =
+                wrappedLayout(text, header->font(), std::max(1, pixelWidth(c) - margin), Qt::AlignHCenter);
+            // The row as set up holds one line; each further line adds its height.
+            const int lines = layout->lineCount();
+            if (lines > 1) {
+                const qreal perLine = wrappedHeight(*layout) / lines;
+                wanted = std::max(wanted, m_headerPixels + int(std::ceil(perLine * (lines - 1))));
+            }
+        }
+    }
+    if (header->height() != wanted) {
+        ProgramResize program(m_programResizes);
+        header->setFixedHeight(wanted);
+    }
 }
 
 void Grid::fitToContents(int first, int last)
@@ -394,6 +437,7 @@ void Grid::fitToContents(int first, int last)
         }
         return;
     }
+    fitHeader();
     QHeaderView *rowsHeader = m_view->verticalHeader();
     ProgramResize program(m_programResizes);
     m_fit->fitHeights(

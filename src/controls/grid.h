@@ -212,6 +212,7 @@ private:
     void applyColumnWidth(int col, int pixels);
     int pixelWidth(int col) const;
     void reapplyWidths();
+    void fitHeader();
     void editorOpened(const QModelIndex &index, QWidget *editor, CellEdit *line);
     void editorClosed(bool committed);
     CellEdit *line() const;
@@ -227,6 +228,7 @@ private:
     SelectionMode m_selectionMode = SelectionMode::Cells;
     std::vector<int> m_setupTwips; ///< per column: the width set up, -1 none
     int m_minRowPixels = 1;
+    int m_headerPixels = -1; ///< the header row's height as set up; -1 until known
     QString m_toolTip;
     int m_mouseRow = -1;
     int m_mouseCol = -1;

@@ -355,6 +355,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (role == Qt::ForegroundRole && horizontal && m_columns[col].headerColor.isValid())
         return m_columns[col].headerColor;
+    if (role == Qt::TextAlignmentRole && horizontal && m_wrapsHeader)
+        return QVariant::fromValue(alignment(row, col) | Qt::TextWordWrap);
     return cellData(row, col, role);
 }
 

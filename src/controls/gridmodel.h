@@ -50,6 +50,8 @@ public:
     // Columns.
     void setColumnAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment alignment(int row, int col) const;
+    /// Whether the header row's texts wrap onto further lines.
+    void setWrapsHeader(bool wraps) { m_wrapsHeader = wraps; }
     void setHeaderColor(int col, const QColor &color);
     void setColumnData(int col, int data);
     int columnData(int col) const;
@@ -110,6 +112,7 @@ private:
     QColor m_foreColor;
     int m_batch = 0;
     Dirty m_dirty;
+    bool m_wrapsHeader = false;
 };
 
 } // namespace controls

@@ -102,6 +102,7 @@ private slots:
     void currentCellShowsItsOwnColour();
     void fitsWidthsNeverBelowSetUp();
     void fitsWrappedHeights();
+    void wrapsHeadersOnlyWhenFittingHeights();
     void followsTheMouseAndShowsPlainTooltip();
     void endsEditBeforeTheNextGridGetsFocus();
     void reportsKeysAndUserResize();
@@ -615,6 +616,29 @@ void TestGrid::fitsWrappedHeights()
     grid->setText(2, 1, QStringLiteral("short"));
     grid->fitToContents();
     QCOMPARE(grid->rowHeight(2), 300);
+}
+
+void TestGrid::wrapsHeadersOnlyWhenFittingHeights()
+{
+    for (const FitMode mode : {FitMode::Widths, FitMode::Heights}) {
+        auto grid = makeGrid(5, 3);
+        grid->setFitMode(mode);
+        grid->setRowHeight(0, 300);
+        grid->setColumnWidth(1, 600);
+        grid->setText(0, 1, QStringLiteral("建築物識別コード"));
+        grid->fitToContents();
+        if (mode == FitMode::Widths) {
+            QCOMPARE(grid->rowHeight(0), 300);
+            continue;
+        }
+        // Too long for its column: the header wraps and its row grows to show it whole.
+        const int tall = grid->rowHeight(0);
+        QVERIFY(tall > 300);
+        grid->setColumnWidth(1, 3000);
+        QCOMPARE(grid->rowHeight(0), 300);
+        grid->setColumnWidth(1, 600);
+        QCOMPARE(grid->rowHeight(0), tall);
+    }
 }
 
 void TestGrid::followsTheMouseAndShowsPlainTooltip()

@@ -861,14 +861,19 @@ void TestListGrids::gridsShowEveryEntry()
 {
     QFETCH(ListKind, kind);
     Editor editor(kind);
-    for (int i = 0; i < 60; ++i)
+    editor.show(1); // the grids are trimmed to what one record needs
+    // The lists then outgrow the grids, as after rows were deleted while another record
+    // was chosen: showing them must add the rows.
+    const int lastRecord = editor.records().rows() + 5;
+    const int lastReserve = editor.reserved().rows() + 5;
+    for (int i = 0; i <= lastReserve; ++i)
         editor.file().setValueToReserved(u"R%1"_s.arg(i), editor.shape.reserve, 1, i);
-    editor.file().setValueToRecord(u"名称45"_s, editor.item(1), 45);
-    editor.show(1);
-    QCOMPARE(editor.records().rows(), 46);
-    QCOMPARE(editor.records().text(45, 1), u"名称45"_s);
-    QVERIFY(editor.reserved().rows() >= 60);
-    QCOMPARE(editor.reserved().text(59, 1), u"R59"_s);
+    editor.file().setValueToRecord(u"名称%1"_s.arg(lastRecord), editor.item(1), lastRecord);
+    editor.grids->showModel();
+    QVERIFY(editor.records().rows() > lastRecord);
+    QCOMPARE(editor.records().text(lastRecord, 1), u"名称%1"_s.arg(lastRecord));
+    QVERIFY(editor.reserved().rows() > lastReserve);
+    QCOMPARE(editor.reserved().text(lastReserve, 1), u"R%1"_s.arg(lastReserve));
 }
 
 QTEST_MAIN(TestListGrids)
