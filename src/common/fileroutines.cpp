@@ -5,6 +5,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/launch.h"
+#include "platform/pathparts.h"
 
 #include <QFileInfo>
 
@@ -126,4 +127,25 @@ bool fShowInBrowser(const QString &path)
 bool fDisplayXml(const QString &path)
 {
     return fShowInBrowser(path);
+}
+
+bool fLeadsOutOfRoot(const QString &root, const QString &target)
+{
+    if (root.isEmpty() || !target.startsWith(root, Qt::CaseInsensitive))
+        return false;
+    const QString realRoot = platform::realPath(root);
+    if (realRoot.isEmpty())
+        return false; // nothing can be written below a root that is not there
+    // The deepest entry on the way to the target that stands on disk.
+    QString folder = platform::parentOf(target);
+    while (platform::entryKind(folder) == platform::EntryKind::Missing && folder.size() > root.size())
+        folder = platform::parentOf(folder);
+    const QString real = platform::realPath(folder);
+    return real.isEmpty() || !(real == realRoot || real.startsWith(platform::joinPath(realRoot, QString())));
+}
+
+platform::Error linkOutOfRootError()
+{
+    return platform::Error(QStringLiteral("成果品フォルダの外へ通じるリンクには保存できません。"),
+                           platform::kErrPathAccess);
 }

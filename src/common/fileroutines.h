@@ -3,6 +3,8 @@
 // read-only state, names, sizes, deletion, and the display of a file in the web browser.
 // Names on disk are found without regard to case.
 
+#include "platform/error.h"
+
 #include <QString>
 
 /// True when a normal file (not a folder, not hidden) stands at the path. The name is
@@ -48,6 +50,13 @@ FolderSizesMB fFolderSizesMB(const QString &root, const QString &folderName);
 /// never what it points to. On a failure shows the error's description under
 /// "フォルダ削除失敗！"; what was deleted before it stays deleted.
 void fDeleteFolder(const QString &folder);
+
+/// True for a target below the root (which ends with the separator) that a link on its
+/// way leads out of the root; false for a target outside the root or a root not there.
+bool fLeadsOutOfRoot(const QString &root, const QString &target);
+
+/// The error of a save refused by fLeadsOutOfRoot.
+platform::Error linkOutOfRootError();
 
 /// Opens the file in a web-browser window; false when there is no browser to start.
 bool fShowInBrowser(const QString &path);

@@ -6,6 +6,7 @@
 #include "common/guides.h"
 #include "common/programfolder.h"
 #include "common/settings.h"
+#include "common/xmlframe.h"
 #include "controls/errortrap.h"
 #include "controls/filedialog.h"
 
@@ -195,6 +196,11 @@ void EditorWindow::cmdXmlFileSave_Click()
     trapWithIcon(errorTitle(QStringLiteral("cmdXmlFileSave_Click")), m_kind.saveErrorIcon, [&] {
         commitEntries();
         const QString path = filePath();
+        // A folder of the deliverable that is a link elsewhere would take the file out of it.
+        if (fLeadsOutOfRoot(m_shell.deliverable().rootFolder(), path)) {
+            showSaveFailure(path, linkOutOfRootError());
+            return;
+        }
         // The window shows an empty model after a failed read; writing it replaces the file.
         if (!m_fileRead && fFileExists(path) &&
             controls::messageBox(QStringLiteral("読み込めなかったファイルを上書きします。\nよろしいですか？"),

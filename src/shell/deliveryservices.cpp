@@ -71,18 +71,7 @@ QString DeliveryServices::dtdFolder()
 
 bool DeliveryServices::leadsOutOfRoot(const QString &target) const
 {
-    const QString root = m_rootFolder;
-    if (root.isEmpty() || !target.startsWith(root, Qt::CaseInsensitive))
-        return false;
-    const QString realRoot = platform::realPath(root);
-    if (realRoot.isEmpty())
-        return false; // nothing can be written below a root that is not there
-    // The deepest entry on the way to the target that stands on disk.
-    QString folder = platform::parentOf(target);
-    while (platform::entryKind(folder) == platform::EntryKind::Missing && folder.size() > root.size())
-        folder = platform::parentOf(folder);
-    const QString real = platform::realPath(folder);
-    return real.isEmpty() || !(real == realRoot || real.startsWith(platform::joinPath(realRoot, QString())));
+    return fLeadsOutOfRoot(m_rootFolder, target);
 }
 
 void DeliveryServices::makeFolderInRoot(const QString &folder) const
@@ -102,9 +91,7 @@ bool DeliveryServices::fncCreateXML(const QString &strPath, int mKind)
         return true;
     const QString path = place->xmlPath(strPath);
     if (leadsOutOfRoot(path)) {
-        showSaveFailure(
-            path, platform::Error(QStringLiteral("成果品フォルダの外へ通じるリンクには保存できません。"),
-                                  platform::kErrPathAccess));
+        showSaveFailure(path, linkOutOfRootError());
         return false;
     }
     return useFreshModel(modelOfPlace(*place, m_pressedButton), g_nConstDocKind, ModelUse::Save, path);

@@ -1,4 +1,5 @@
 #include "common/deliverytables.h"
+#include "common/fileroutines.h"
 #include "common/globals.h"
 #include "common/programfolder.h"
 #include "construction_docs/ereportwindow.h"
@@ -216,6 +217,7 @@ private slots:
     void deleteRemovesTheFolderAndNothingOutside_data() { addCases(); }
     void deleteRemovesTheFolderAndNothingOutside();
     void deleteOfALinkedFolderRemovesOnlyTheLink();
+    void saveIntoALinkedFolderWritesNothingOutside();
     void failedDeleteShowsTheErrorAndAsksOnClose();
     void secondTabOffersNamesTypedOnTheFirst_data() { addCases(); }
     void secondTabOffersNamesTypedOnTheFirst();
@@ -633,6 +635,27 @@ void TestListEditor::deleteOfALinkedFolderRemovesOnlyTheLink()
     QCOMPARE(fileContent(outside + u"REPORT.XML"_s), kept);
     QVERIFY(QFile::exists(outside + u"REP_B02.DTD"_s));
     QVERIFY(QFileInfo(outside + u"ORG"_s).isDir());
+}
+
+void TestListEditor::saveIntoALinkedFolderWritesNothingOutside()
+{
+    const Case &c = useCase(0);
+    // The folder lies outside the deliverable, reached through a link.
+    const QString outside = at(u"outside-report/"_s);
+    QDir(outside).removeRecursively();
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, m_shell.root + u"REPORT"_s));
+    writeList();
+    const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
+    ListEditor *editor = m_shell.open();
+    editor->grids().recordGrid().setText(1, c.nameColumn, u"変更"_s);
+    ExpectBoxes boxes{
+        {u"ファイルの保存中にエラーが発生しました。\n"_s + file() + u"\n"_s + linkOutOfRootError().boxText(),
+         controls::AnswerOk, u"エラー"_s}};
+    editor->cmdXmlFileSave_Click();
+    QVERIFY(boxes.verify());
+    QCOMPARE(fileContent(outside + u"REPORT.XML"_s), kept);
+    QCOMPARE(editor->grids().recordGrid().text(1, c.nameColumn), u"変更"_s); // nothing is lost
 }
 
 void TestListEditor::failedDeleteShowsTheErrorAndAsksOnClose()
