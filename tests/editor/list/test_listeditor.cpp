@@ -237,6 +237,16 @@ private:
     void writeList(bool withDtd = true);
     std::unique_ptr<ListDocument> readBack();
     QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Makes the report folder a link to a folder outside the deliverable, which it gives
+    /// ("" when the link cannot be made).
+    QString linkReportFolderOutside()
+    {
+        const QString outside = at(u"outside-report/"_s);
+        QDir(outside).removeRecursively();
+        if (!QDir().mkpath(outside) || !QFile::link(outside, m_shell.root + u"REPORT"_s))
+            return {};
+        return outside;
+    }
 
     QTemporaryDir m_temp;
     FakeShell m_shell;
@@ -619,11 +629,8 @@ void TestListEditor::deleteRemovesTheFolderAndNothingOutside()
 void TestListEditor::deleteOfALinkedFolderRemovesOnlyTheLink()
 {
     useCase(0);
-    // The folder lies outside the deliverable, reached through a link.
-    const QString outside = at(u"outside-report/"_s);
-    QDir(outside).removeRecursively();
-    QVERIFY(QDir().mkpath(outside));
-    QVERIFY(QFile::link(outside, m_shell.root + u"REPORT"_s));
+    const QString outside = linkReportFolderOutside();
+    QVERIFY(!outside.isEmpty());
     writeList();
     const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
     ListEditor *editor = m_shell.open();
@@ -640,11 +647,8 @@ void TestListEditor::deleteOfALinkedFolderRemovesOnlyTheLink()
 void TestListEditor::saveIntoALinkedFolderWritesNothingOutside()
 {
     const Case &c = useCase(0);
-    // The folder lies outside the deliverable, reached through a link.
-    const QString outside = at(u"outside-report/"_s);
-    QDir(outside).removeRecursively();
-    QVERIFY(QDir().mkpath(outside));
-    QVERIFY(QFile::link(outside, m_shell.root + u"REPORT"_s));
+    const QString outside = linkReportFolderOutside();
+    QVERIFY(!outside.isEmpty());
     writeList();
     const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
     ListEditor *editor = m_shell.open();
