@@ -8,8 +8,12 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace controls {
 
@@ -64,6 +68,15 @@ DateBox::DateBox(QWidget *parent)
     layout->addWidget(m_button);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
+    // A window squeezed by a small screen or a large scale must still show the whole date.
+    QStyleOptionFrame frame;
+    frame.initFrom(m_edit);
+    const QFontMetrics metrics = m_edit->fontMetrics();
+    const int widest = std::max(metrics.horizontalAdvance(promptText()),
+                                metrics.horizontalAdvance(QStringLiteral("0000-00-00")));
+    const QSize text(widest + 8, metrics.height());
+    m_edit->setMinimumWidth(
+        m_edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, m_edit).width());
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
 

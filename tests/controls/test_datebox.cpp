@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -38,6 +39,20 @@ class TestDateBox : public QObject
 {
     Q_OBJECT
 private slots:
+    void showsAWholeDateWhenSqueezed()
+    {
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *box = new DateBox(&window);
+        layout->addWidget(box);
+        box->setText(QStringLiteral("2026-12-29"));
+        window.resize(20, 40); // a layout never gives less than the least width
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLineEdit *edit = box->editor();
+        QVERIFY(edit->width() > edit->fontMetrics().horizontalAdvance(box->text()));
+    }
+
     void textReadFromAFileStaysUntilEdited()
     {
         DateWindow w;
