@@ -48,9 +48,10 @@ void TestCodepage::encodesCp932()
 void TestCodepage::decodesStrictly()
 {
     QCOMPARE(fromSjis(QByteArray("\x82\xa0\x81\x60\xfb\xfc")).value(), QStringLiteral("あ～髙"));
-    QVERIFY(!fromSjis(QByteArray("\x82")));     // lead byte without trail
-    QVERIFY(!fromSjis(QByteArray("\x82\x20"))); // invalid trail
-    QVERIFY(!fromSjis(QByteArray("\xa0")));     // no character
+    QVERIFY(!fromSjis(QByteArray("\x82")));                            // lead byte without trail
+    QVERIFY(!fromSjis(QByteArray("\x82\x20")));                        // invalid trail
+    for (const char single : {'\x80', '\xa0', '\xfd', '\xfe', '\xff'}) // no character
+        QVERIFY2(!fromSjis(QByteArray(1, single)), qPrintable(QString::number(uchar(single), 16)));
     QVERIFY(!fromSjis(QByteArray("\x85\x40"))); // unassigned pair
     QVERIFY(fromSjis(QByteArray()).has_value());
     // The lenient form marks each bad byte and reads the byte after a lone lead anew.
