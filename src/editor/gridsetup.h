@@ -1,0 +1,39 @@
+#pragma once
+// Setting up an editor grid from its table: the one routine behind the grids of the index
+// and of the list editors.
+
+#include "controls/grid.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace editor {
+
+/// What the set-up needs of one data column.
+struct GridColumnLook {
+    QString header;
+    quint32 headerColor; ///< &H colour of the header text
+    int twips;
+    Qt::Alignment alignment;
+    int item; ///< the item number the column carries as its data
+};
+
+/// What the set-up needs of the grid.
+struct GridShape {
+    int rows; ///< the header row included
+    bool header;
+    int numberTwips;      ///< the row-number column
+    int rowTwips;         ///< every row, and the least that fitting leaves
+    int headerTwips;      ///< the header row
+    QString numberPrefix; ///< before each row number
+    QString wholeGuide;   ///< one tooltip for the whole grid, or empty
+    controls::FitMode fit;
+};
+
+/// Shape, widths and heights, numbered rows, headers with their colours, alignments and
+/// the item of each data column; the current cell on the first data cell. Throws
+/// platform::Error on a fault.
+void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<GridColumnLook> &columns);
+
+} // namespace editor
