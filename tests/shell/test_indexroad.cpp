@@ -16,6 +16,7 @@
 #include "shell/mainframe.h"
 #include "shell/newfolder.h"
 #include "shell/programeditors.h"
+#include "shell/road.h"
 #include "shell/selfolder.h"
 #include "shell/startup.h"
 #include "shell/startwindow.h"
@@ -97,19 +98,7 @@ void TestIndexRoad::init()
     deliveryServices().setRootFolder(QString());
     m_program = m_temp.filePath(u"program"_s);
     m_deliverables = m_temp.filePath(u"deliverables"_s) + u'/';
-    QDir(m_temp.path()).removeRecursively();
-    QVERIFY(QDir().mkpath(m_program + u"/DTD"_s));
-    QVERIFY(QDir().mkpath(m_program + u"/code"_s));
-    QVERIFY(QDir().mkpath(m_deliverables));
-    const QDir dtds(shippedDtdFolder());
-    for (const QString &dtd : dtds.entryList(QDir::Files))
-        QVERIFY(QFile::copy(dtds.filePath(dtd), m_program + u"/DTD/"_s + dtd));
-    const QDir codes(shippedDtdFolder() + u"/../code"_s);
-    for (const QString &list : codes.entryList(QDir::Files))
-        QVERIFY(QFile::copy(codes.filePath(list), m_program + u"/code/"_s + list));
-    platform::setProgramFolder(m_program);
-    writeFile(settingsFilePath(), platform::toSjis(u"[Path]\r\nDTD=DTD\r\nLastOpen="_s + m_deliverables +
-                                                   u"\r\nLastFileOpen=\r\n\r\n[Param]\r\nOrderCode=\r\n"_s));
+    QVERIFY(road::makeProgram(m_program, m_deliverables, u"OrderCode=\r\n"_s));
     setEndProgramHook([](int) {});
 }
 
@@ -123,39 +112,21 @@ IndexEditor *TestIndexRoad::openEditor(frmStart &start, int mode, int kind,
                                        const std::function<void(ModalScript &)> &more)
 {
     ModalScript script;
-    if (mode == 0) {
-        script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.newButton()->click(); });
-        script.on<frmNewFolder>([](frmNewFolder &dialog) {
-            dialog.nameBox()->insert(u"ROAD"_s);
-            QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
-        });
-    } else {
-        script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.okButton()->click(); });
-    }
-    script.on<frmMain>([kind](frmMain &window) { window.kindButton(kind)->click(); });
-    script.run([&] { start.startButton(mode)->click(); });
+    frmMdi *frame = road::openFrame(start, mode, kind, script);
     [&] { QVERIFY(script.verify()); }();
-    frmMdi *frame = start.mainFrame();
     if (!frame)
         return nullptr;
-
-    auto *tree = frame->menu()->findChild<controls::FolderTree *>();
     ModalScript opening;
     if (more)
         more(opening);
-    opening.run([&] {
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(tree->node(u"a1"_s)).center());
-    });
+    road::clickNode(*frame, u"a1"_s, opening);
     [&] { QVERIFY(opening.verify()); }();
     return frame->findChild<IndexEditor *>();
 }
 
 void TestIndexRoad::back(frmStart &start)
 {
-    QPointer<frmMdi> frame = start.mainFrame();
-    frame->findChild<QPushButton *>(u"cmdBack"_s)->click();
-    QTRY_VERIFY(!frame);
+    QVERIFY(road::goBack(start));
 }
 
 void TestIndexRoad::wholeRoad_data()

@@ -15,6 +15,7 @@
 #include "shell/mainframe.h"
 #include "shell/newfolder.h"
 #include "shell/programeditors.h"
+#include "shell/road.h"
 #include "shell/selfolder.h"
 #include "shell/startup.h"
 #include "shell/startwindow.h"
@@ -117,20 +118,7 @@ void TestListRoad::init()
     deliveryServices().setRootFolder(QString());
     m_program = m_temp.filePath(u"program"_s);
     m_deliverables = m_temp.filePath(u"deliverables"_s) + u'/';
-    QDir(m_program).removeRecursively();
-    QDir(m_deliverables).removeRecursively();
-    QVERIFY(QDir().mkpath(m_program + u"/DTD"_s));
-    QVERIFY(QDir().mkpath(m_program + u"/code"_s));
-    QVERIFY(QDir().mkpath(m_deliverables));
-    const QDir dtds(shippedDtdFolder());
-    for (const QString &dtd : dtds.entryList(QDir::Files))
-        QVERIFY(QFile::copy(dtds.filePath(dtd), m_program + u"/DTD/"_s + dtd));
-    const QDir codes(shippedDtdFolder() + u"/../code"_s);
-    for (const QString &list : codes.entryList(QDir::Files))
-        QVERIFY(QFile::copy(codes.filePath(list), m_program + u"/code/"_s + list));
-    platform::setProgramFolder(m_program);
-    writeFile(settingsFilePath(), platform::toSjis(u"[Path]\r\nDTD=DTD\r\nLastOpen="_s + m_deliverables +
-                                                   u"\r\nLastFileOpen=\r\n\r\n[Param]\r\n"_s));
+    QVERIFY(road::makeProgram(m_program, m_deliverables, QString()));
     setEndProgramHook([](int) {});
 }
 
@@ -148,22 +136,10 @@ QTreeWidgetItem *TestListRoad::node(frmStart &start, const Kind &k)
 ListEditor *TestListRoad::openEditor(frmStart &start, int mode, const Kind &k, int *checks)
 {
     ModalScript script;
-    if (mode == kModeNew) {
-        script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.newButton()->click(); });
-        script.on<frmNewFolder>([](frmNewFolder &dialog) {
-            dialog.nameBox()->insert(u"ROAD"_s);
-            QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
-        });
-    } else {
-        script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.okButton()->click(); });
-    }
-    script.on<frmMain>([&k](frmMain &window) { window.kindButton(k.kind)->click(); });
-    script.run([&] { start.startButton(mode)->click(); });
+    frmMdi *frame = road::openFrame(start, mode, k.kind, script);
     [&] { QVERIFY(script.verify()); }();
-    frmMdi *frame = start.mainFrame();
     if (!frame)
         return nullptr;
-    auto *tree = frame->menu()->findChild<controls::FolderTree *>();
     ModalScript opening;
     if (checks) {
         opening.on<frmCheck>([checks](frmCheck &window) {
@@ -171,19 +147,14 @@ ListEditor *TestListRoad::openEditor(frmStart &start, int mode, const Kind &k, i
             window.accept();
         });
     }
-    opening.run([&] {
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(tree->node(QString::fromUtf16(k.key))).center());
-    });
+    road::clickNode(*frame, QString::fromUtf16(k.key), opening);
     [&] { QVERIFY(opening.verify()); }();
     return frame->findChild<ListEditor *>();
 }
 
 void TestListRoad::back(frmStart &start)
 {
-    QPointer<frmMdi> frame = start.mainFrame();
-    frame->findChild<QPushButton *>(u"cmdBack"_s)->click();
-    QTRY_VERIFY(!frame);
+    QVERIFY(road::goBack(start));
 }
 
 void TestListRoad::wholeRoad_data()
