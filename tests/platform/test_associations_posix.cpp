@@ -185,4 +185,4 @@ void TestAssociations::refusesToStartWhatIsNotThere()
 }
 
 QTEST_GUILESS_MAIN(TestAssociations)
-#include "test_associations.moc"
+#include "test_associations_posix.moc"
