@@ -48,6 +48,9 @@ bool isPrivateToUser(const QString &path);
 /// where the test cannot have one.
 QString foreignFolder(const QString &scratch, QString &whyNot);
 
+/// Gives a folder of the test to another user; returns why not where the test may not.
+QString giveAway(const QString &folder);
+
 /// Takes every right on a folder away from the user; returns why not where the system
 /// does not enforce that.
 QString closeToUser(const QString &path);

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,18 +71,27 @@ bool isPrivateToUser(const QString &path)
     return modeOf(path) == 0700;
 }
 
+QString giveAway(const QString &folder)
+{
+    if (!runsPrivileged())
+        return QStringLiteral("only the superuser can lay out another user's folder");
+    if (::chown(encoded(folder).constData(), 65534, 65534) != 0)
+        return QStringLiteral("chown failed: ") + QString::fromLocal8Bit(strerror(errno));
+    return {};
+}
+
 QString foreignFolder(const QString &scratch, QString &whyNot)
 {
     whyNot.clear();
     if (!runsPrivileged())
         return QStringLiteral("/");
     const QString folder = scratch + QStringLiteral("/foreign");
-    if (::mkdir(encoded(folder).constData(), 0755) != 0 ||
-        ::chown(encoded(folder).constData(), 65534, 65534) != 0) {
-        whyNot = QStringLiteral("could not give a folder away");
+    if (::mkdir(encoded(folder).constData(), 0755) != 0) {
+        whyNot = QStringLiteral("could not make a folder to give away");
         return {};
     }
-    return folder;
+    whyNot = giveAway(folder);
+    return whyNot.isEmpty() ? folder : QString();
 }
 
 QString closeToUser(const QString &path)

@@ -244,6 +244,11 @@ QString foreignFolder(const QString &, QString &whyNot)
     return folder;
 }
 
+QString giveAway(const QString &)
+{
+    return QStringLiteral("only a restore privilege can give a folder to another user here");
+}
+
 QString closeToUser(const QString &)
 {
     return QStringLiteral("the folder's access rights are not what a test can take from its own user here");
