@@ -64,7 +64,10 @@ private slots:
 private:
     /// A path below the root, and below the test's folder, with the system's separator.
     QString path(const QString &relative) const { return QDir::toNativeSeparators(m_root + relative); }
-    QString temp(const QString &relative) const { return QDir::toNativeSeparators(m_temp->filePath(relative)); }
+    QString temp(const QString &relative) const
+    {
+        return QDir::toNativeSeparators(m_temp->filePath(relative));
+    }
 
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_root;
