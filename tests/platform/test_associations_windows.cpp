@@ -85,10 +85,16 @@ public:
     }
     void remove(const QString &key) { RegDeleteTreeW(m_root, wide(m_prefix + key)); }
 
-    /// Sets the default value of a key that the system has, restored at the end.
+    /// Sets the default value of a key that the system may have, restored at the end.
     bool replaceDefault(const QString &key, const QString &value)
     {
-        m_replaced.append({key, readValue(m_root, m_prefix + key, {})});
+        HKEY opened = nullptr;
+        if (RegOpenKeyExW(m_root, wide(m_prefix + key), 0, KEY_READ, &opened) != ERROR_SUCCESS) {
+            m_laid.append(key);
+        } else {
+            RegCloseKey(opened);
+            m_replaced.append({key, readValue(m_root, m_prefix + key, {})});
+        }
         return writeValue(m_root, m_prefix + key, {}, value);
     }
 
