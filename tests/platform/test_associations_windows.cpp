@@ -171,6 +171,9 @@ void TestAssociations::initTestCase()
     QVERIFY(c.set(u".vlmdotted"_s, {}, u"Velmora.Dotted"_s));
     QVERIFY(c.set(u"Velmora.Dotted\\shell\\open\\command"_s, {}, u"\"D:\\Tools\\My.Viewer.exe\" \"%1\""_s));
     QVERIFY(c.set(u"Applications\\My.Viewer.exe\\shell\\open"_s, {}, QString()));
+    // No ".EXE" at all: the first word of the command line.
+    QVERIFY(c.set(u".vlmnoexe"_s, {}, u"Velmora.NoExe"_s));
+    QVERIFY(c.set(u"Velmora.NoExe\\shell\\open\\command"_s, {}, u"\"C:\\Tools\\viewer.com\" /v \"%1\""_s));
     // No type under the extension; a type without a command.
     QVERIFY(c.set(u".vlmnotype"_s, u"Content Type"_s, u"application/x-velmora"_s));
     QVERIFY(c.set(u".vlmnocommand"_s, {}, u"Velmora.NoCommand"_s));
@@ -208,6 +211,7 @@ void TestAssociations::findsTheAssociatedProgram_data()
         << u".vlmnoapp"_s << 0 << u"C:\\Program Files\\Viewer\\View.Exe"_s << 2 << QString();
     QTest::newRow("no FriendlyCache")
         << u".vlmdotted"_s << 0 << u"D:\\Tools\\My.Viewer.exe"_s << 0 << u"My"_s;
+    QTest::newRow("no .EXE") << u".vlmnoexe"_s << 0 << u"C:\\Tools\\viewer.com"_s << 2 << QString();
     QTest::newRow("no type") << u".vlmnotype"_s << 2 << QString() << 2 << QString();
     QTest::newRow("no open command") << u".vlmnocommand"_s << 2 << QString() << 2 << QString();
     QTest::newRow("not registered") << u".vlmnothing"_s << 2 << QString() << 2 << QString();
