@@ -139,7 +139,9 @@ void TestGuideIndex::everyButtonOpensItsScreensPage()
     QVERIFY2(joined(pages.first()).startsWith(guide), qPrintable(pages.first().left(40)));
     for (int i = 1; i <= pages.size(); ++i) {
         const bool shown = joined(pages[i - 1]).contains(joined(heading));
-        QVERIFY2(shown == (i == page), qPrintable(QStringLiteral("%1 on page %2").arg(heading).arg(i)));
+        const QString where =
+            shown ? QStringLiteral("%1 is on page %2 too") : QStringLiteral("%1 is not on page %2");
+        QVERIFY2(shown == (i == page), qPrintable(where.arg(heading).arg(i)));
     }
 }
 
