@@ -55,7 +55,7 @@ public:
     {
         switch (block.kind) {
         case Block::Title:
-            addLine(block.lines.first(), titleFormat(), textFormat(m_family, 20, true));
+            addLine(block.lines.first(), titleFormat(), textFormat(m_family, 18, true));
             break;
         case Block::PageHeading:
         case Block::SameHeading: {

@@ -13,9 +13,9 @@
 //   %insert NAME       the lines of that passage stand here
 //   other lines        a paragraph; its lines are joined without a blank
 //
-// A blank line ends a paragraph, list, table or note. KEYS name the sections of the
-// guide index whose page the heading is, each followed by the tab (1 or 2) or by
-// nothing for both tabs: {DESIGN_GYOMU 1} or {CONST_GYOMU 2, DESIGN_DRAW}.
+// A blank line ends a paragraph, list, table or note. KEYS, which a heading may leave
+// out, name the sections of the guide index whose page the heading is, each followed by the tab (1 or 2) or
+// by nothing for both tabs: {DESIGN_GYOMU 1} or {CONST_GYOMU 2, DESIGN_DRAW}.
 
 #include <QList>
 #include <QString>
