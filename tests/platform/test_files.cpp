@@ -390,6 +390,7 @@ void TestFiles::keepsPrivateFoldersPrivate()
     makePrivateFolder(own);
     QVERIFY2(isPrivateToUser(own), qPrintable(permissionsOf(own)));
     requirePrivateFolder(own);
+    QVERIFY2(isPrivateToUser(own), qPrintable(permissionsOf(own)));
     QVERIFY_THROWS_EXCEPTION(Error, makePrivateFolder(own));
 
     // An own folder that others may enter is closed to them.

@@ -3,6 +3,7 @@
 #include "construction_docs/filekinds.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "shell/deliveryservices.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
@@ -101,10 +102,12 @@ void TestDeliveryServices::tablesAgreeWithTheDocumentKinds()
         QCOMPARE(place.xmlFile(), QString::fromUtf16(def.xmlName));
         QCOMPARE(place.dtdFile(), QString::fromUtf16(def.dtdName));
         QCOMPARE(constFolderIndex(kind), folderEntries[kind]);
-        QCOMPARE(g_strConstFolders[folderEntries[kind] + 1], place.folderName() + u"/ORG"_s);
+        QCOMPARE(g_strConstFolders[folderEntries[kind] + 1],
+                 place.folderName() + platform::separator() + u"ORG"_s);
     }
     QCOMPARE(g_strConstFolders[14], u"DRAWINGF"_s);
-    QCOMPARE(g_strDesignFolders, (QStringList{u"REPORT"_s, u"REPORT/ORG"_s, u"DRAWING"_s, u"DRAWING/ORG"_s}));
+    QCOMPARE(g_strDesignFolders, (QStringList{u"REPORT"_s, QDir::toNativeSeparators(u"REPORT/ORG"_s),
+                                              u"DRAWING"_s, QDir::toNativeSeparators(u"DRAWING/ORG"_s)}));
     QVERIFY_THROWS_EXCEPTION(platform::Error, constDocPlace(9));
     QCOMPARE(knownDtdNames().size(), 13);
 }
@@ -298,7 +301,7 @@ void TestDeliveryServices::preparesTheDisplayFolder()
     const QString folder = temp(u"temp/tovraectemp"_s);
     ExpectBoxes boxes;
     QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
-    QVERIFY(isPrivateToUser(folder));
+    QVERIFY2(isPrivateToUser(folder), qPrintable(permissionsOf(folder)));
     QCOMPARE(entriesOf(folder).size(), 13);
     for (const QString &dtd : knownDtdNames())
         QCOMPARE(fileContent(folder + u'/' + dtd), fileContent(shippedDtdFolder() + u'/' + dtd));
