@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # wine-runner.sh <test.exe> [arguments]
 # Runs a Qt Test executable under Wine, as the tests' emulator in the Windows run. Wine
-# gives a program its own TEMP, so the test's private folder (TEMP as CTest sets it) is
-# set inside; and Qt Test's text reaches the standard output only through a file.
+# gives a program its own TEMP and none of the caller's QT_ settings, so the test's
+# private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
+# text reaches the standard output only through a file.
 set -euo pipefail
 exe=$1
 shift
+[ -f "$exe" ] || { echo "wine-runner: no test executable $exe" >&2; exit 1; }
 
 # A Unix path as the same path on Wine's drive Z:.
 windows_path() {
@@ -22,6 +24,7 @@ log=$run/output.txt
 
 {
   printf '@set TEMP=%s\r\n@set TMP=%s\r\n' "$(windows_path "$temp")" "$(windows_path "$temp")"
+  while read -r name; do printf '@set %s=%s\r\n' "$name" "${!name}"; done < <(compgen -e | grep '^QT_')
   printf '@"%s" -o "%s,txt"' "$(windows_path "$exe")" "$(windows_path "$log")"
   for arg in "$@"; do printf ' "%s"' "$arg"; done
   printf '\r\n@exit /b %%ERRORLEVEL%%\r\n'
