@@ -23,6 +23,7 @@ constexpr Description kDescriptions[] = {
     {kErrFileExists, u"既に同名のファイルが存在しています。"},
     {kErrDiskFull, u"ディスクの空き容量が不足しています。"},
     {kErrPermission, u"書き込みできません。"},
+    {kErrDiskNotReady, u"ディスクの準備ができていません。"},
     {kErrPathAccess, u"パス名が無効です。"},
     {kErrPathNotFound, u"パスが見つかりません。"},
 };

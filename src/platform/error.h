@@ -17,6 +17,7 @@ enum ErrorNumber {
     kErrFileExists = 58,
     kErrDiskFull = 61,
     kErrPermission = 70,
+    kErrDiskNotReady = 71,
     kErrPathAccess = 75,
     kErrPathNotFound = 76,
     kErrObjectMissing = 91,
