@@ -62,11 +62,17 @@ QIcon takeIcon(const SHFILEINFOW &info)
 
 QList<Drive> logicalDrives()
 {
-    // Ask for the size first: every drive must fit, however many there are.
-    std::vector<wchar_t> buffer(GetLogicalDriveStringsW(0, nullptr) + 1);
-    const DWORD length = GetLogicalDriveStringsW(static_cast<DWORD>(buffer.size()), buffer.data());
-    if (length == 0 || length >= buffer.size())
-        return {};
+    // Every drive must fit, however many there are: a buffer of the size that the system
+    // asks for, again when a drive came between the two calls.
+    std::vector<wchar_t> buffer(1);
+    for (;;) {
+        const DWORD length = GetLogicalDriveStringsW(static_cast<DWORD>(buffer.size()), buffer.data());
+        if (length == 0)
+            return {};
+        if (length < buffer.size())
+            break;
+        buffer.assign(length + 1, L'\0');
+    }
     const ComForThisCall com;
     QList<Drive> drives;
     for (const wchar_t *root = buffer.data(); *root; root += wcslen(root) + 1) {

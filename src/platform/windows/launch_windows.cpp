@@ -1,6 +1,7 @@
 #include "platform/environment.h"
 #include "platform/launch.h"
 #include "platform/windows/commandline_windows.h"
+#include "platform/windows/errors_windows.h"
 #include "platform/windows/registry_windows.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ void startProgram(const Command &command)
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(wide(file), mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process))
-        throw errorNumbered(GetLastError() == ERROR_FILE_NOT_FOUND ? kErrFileNotFound : kErrPathAccess);
+        windows::throwLastError();
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }
