@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -50,8 +51,8 @@ struct GridPlace {
 };
 
 /// The boxes that a user meets in normal work, answered as a user would: the save
-/// message, the refusals of the row commands, the note on reserved characters and the
-/// pick that names no software. Any other box is a fault.
+/// message, the refusals of the row commands, the note on reserved characters, the pick
+/// that names no software and the question before a close. Any other box is a fault.
 inline bool isUsersBox(const controls::MessageRequest &box)
 {
     using controls::Icon;
@@ -60,22 +61,26 @@ inline bool isUsersBox(const controls::MessageRequest &box)
     if (box.icon == Icon::Stop)
         return rowTitle && (box.text == u"行が選択されていません。" ||
                             box.text == u"一行だけを選択してください。" || full.match(box.text).hasMatch());
+    if (box.icon == Icon::Question)
+        return box.title == u"確認" &&
+               box.text == u"保存されていないデータは破棄されます。\nよろしいですか？";
     return (box.icon == Icon::Information && box.title == u"確認" &&
             (box.text == u"ファイルを保存しました。     " ||
              box.text == u"XMLの予約文字が実体参照以外で\n記入されている可能性があります。")) ||
            (box.icon == Icon::Exclamation && box.text == u"ソフトウェア名を取得できませんでした。");
 }
 
-/// Values a user types: valid and not, Japanese, half-width kana, long, reserved
-/// characters, blanks, lists, dates and file names. A value is one to three of them.
-inline const std::array<const char16_t *, 32> kPieces = {
+/// Values a user types: valid and not, Japanese, half-width kana, characters that
+/// Shift_JIS lacks, reserved characters, blanks, lists, dates and file names. A value is
+/// one to three of them.
+inline const std::array<const char16_t *, 33> kPieces = {
     u"",           u" ",        u"　",       u"  前後に空白  ", u"第一庁舎",
     u"本館 改修",  u"ｶﾀｶﾅ",     u"abc",      u"ABC-123",        u"0",
     u"1",          u"12",       u"-1",       u"35.123456",      u"139.654321",
     u"2012-04-01", u"2012/4/1", u"20120401", u"A001.PDF",       u"図面1.PDF",
     u"R001.PDF",   u"a,b",      u",a,,b,",   u"1F,2F",          u"<b>太字</b>",
     u"&amp;",      u"\"'&<>",   u"①髙～－",  u"長い名前の資料", u"x.x.x",
-    u"CON.PDF",    u"\\/:*?"};
+    u"CON.PDF",    u"\\/:*?",   u"한€😀"};
 
 class User
 {
@@ -88,6 +93,9 @@ public:
                 fail(u"message box \"%1\" (%2)"_s.arg(box.text, box.title));
             if (box.text.startsWith(u"ファイルを保存しました"))
                 m_saveAnswered = true;
+            // The user keeps working: a close that a stray key asked for is refused.
+            if (box.buttons == controls::Buttons::YesNo)
+                return int(controls::AnswerNo);
             return box.buttons == controls::Buttons::Ok ? int(controls::AnswerOk)
                                                         : int(controls::AnswerCancel);
         });
@@ -201,20 +209,50 @@ protected:
         delete timer.data();
     }
 
+    /// Types into the focused widget: one key at a time, or now and then through an input
+    /// method, which composes the text and mostly confirms it (a command confirms the rest).
+    void enterText(const QString &text)
+    {
+        if (text.isEmpty() || chance(75)) {
+            typeKeys(text);
+            return;
+        }
+        const auto send = [this](QInputMethodEvent &event) {
+            QObject *target = QApplication::focusObject();
+            if (focusInWindow() && target)
+                QApplication::sendEvent(target, &event);
+        };
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            QInputMethodEvent composing(text.left(i), {});
+            send(composing);
+        }
+        if (chance(20))
+            return;
+        QInputMethodEvent confirmed;
+        confirmed.setCommitString(text);
+        send(confirmed);
+    }
     /// Types into the focused widget, one key at a time.
-    static void typeKeys(const QString &text)
+    void typeKeys(const QString &text)
     {
         for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            if (QWidget *focus = QApplication::focusWidget())
+            if (QWidget *focus = focusInWindow())
                 QApplication::sendEvent(focus, &press);
         }
     }
-    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        if (QWidget *focus = QApplication::focusWidget())
+        if (QWidget *focus = focusInWindow())
             QTest::keyClick(focus, key, modifiers);
         QApplication::processEvents(); // an edit ends through a queued call
+    }
+    /// The focused widget when it is in the editor window: keys meant for the window never
+    /// reach the menu beside it.
+    QWidget *focusInWindow() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && m_window.isAncestorOf(focus) ? focus : nullptr;
     }
 
     /// A cell of the grid's data area, scrolled into view; false for a grid without one.
@@ -258,7 +296,7 @@ private:
     {
         std::vector<GridPlace> shown;
         for (const GridPlace &place : grids()) {
-            if (place.grid->isVisible())
+            if (place.grid->isVisible() && place.grid->isEnabled())
                 shown.push_back(place);
         }
         return shown;
@@ -280,26 +318,30 @@ private:
             return;
         controls::Grid &grid = *place.grid;
         const QString text = randomText();
-        const int end = below(4);
+        // How the edit ends: a key, a click on another cell of a grid shown, or not yet (the
+        // next action finds it open).
+        static const QStringList kEnds{u"Return"_s, u"Tab"_s, u"Escape"_s, u"Down"_s, u"click"_s, u"open"_s};
+        const int end = below(int(kEnds.size()));
+        GridPlace clicked = place;
+        int r = 0, c = 0;
+        if (end == 4 && (!randomGrid(clicked) || !randomCell(*clicked.grid, r, c)))
+            return;
         note(u"  %1(%2,%3) \"%4\" %5"_s.arg(place.name)
                  .arg(row)
                  .arg(col)
                  .arg(text)
-                 .arg(QStringList{u"Return"_s, u"Tab"_s, u"Escape"_s, u"click"_s}[end]));
+                 .arg(end == 4 ? u"click %1(%2,%3)"_s.arg(clicked.name).arg(r).arg(c) : kEnds[end]));
         grid.setFocus();
         scrollTo(grid, row, col);
         grid.setCurrentCell(row, col);
         if (chance(30))
             key(Qt::Key_F2);
-        typeKeys(text);
-        if (end == 0)
-            key(Qt::Key_Return);
-        else if (end == 1)
-            key(Qt::Key_Tab);
-        else if (end == 2)
-            key(Qt::Key_Escape);
-        else if (int r = 0, c = 0; randomCell(grid, r, c))
-            clickCell(grid, r, c);
+        enterText(text);
+        const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Down};
+        if (end < 4)
+            key(keys[end]);
+        else if (end == 4)
+            clickCell(*clicked.grid, r, c);
     }
 
     void deleteBlock()
@@ -421,7 +463,7 @@ private:
         widget->setFocus();
         if (replace)
             key(Qt::Key_A, Qt::ControlModifier);
-        typeKeys(text);
+        enterText(text);
         key(Qt::Key_Tab);
     }
 

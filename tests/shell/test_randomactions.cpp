@@ -162,7 +162,7 @@ protected:
                 const QString text = randomText();
                 note(u"  combo %1: \"%2\""_s.arg(item).arg(text));
                 key(Qt::Key_A, Qt::ControlModifier);
-                typeKeys(text);
+                enterText(text);
             }
             key(Qt::Key_Tab);
         } else if (way == 2 && !dates.empty()) {
@@ -171,7 +171,7 @@ protected:
             note(u"  date %1: \"%2\""_s.arg(item).arg(text));
             m_editor.dateFace(item)->editor()->setFocus();
             key(Qt::Key_A, Qt::ControlModifier);
-            typeKeys(text);
+            enterText(text);
             key(Qt::Key_Tab);
         }
     }
@@ -181,7 +181,10 @@ protected:
         QStringList lines;
         for (controls::TextInput *box : m_editor.inputBoxes()) {
             const int item = box->index();
-            const QString shown = m_editor.hasFace(item) ? m_editor.faceText(item) : box->text();
+            QString shown = m_editor.hasFace(item) ? m_editor.faceText(item) : box->text();
+            // A file that leaves the media kind or format empty reads as a CD in level 1.
+            if (shown.isEmpty() && (item == kMediaKind || item == kMediaFormat))
+                shown = item == kMediaKind ? u"CD-R"_s : u"ISO9660LEVEL1"_s;
             lines << u"%1=%2"_s.arg(item).arg(isList(m_editor.model(), item) ? listValue(shown) : shown);
         }
         controls::Grid &facilities = m_editor.facilityGrid();
