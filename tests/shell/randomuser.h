@@ -82,12 +82,24 @@ inline const std::array<const char16_t *, 33> kPieces = {
     u"&amp;",      u"\"'&<>",   u"①髙～－",  u"長い名前の資料", u"x.x.x",
     u"CON.PDF",    u"\\/:*?",   u"한€😀"};
 
+/// What a run keeps across the windows that it works in: the random numbers, the actions
+/// done (one line each, numbered) and how often each kind ran.
+struct Run {
+    explicit Run(quint32 seed) : random(seed) {}
+    QRandomGenerator random;
+    QStringList actions;
+    std::vector<int> counts;
+    int done = 0;
+    int compared = 0; ///< saves and openings whose window was compared with the file
+    int reopened = 0;
+};
+
 class User
 {
 public:
-    User(editor::EditorWindow &window, quint32 seed) : m_window(window), m_random(seed)
+    User(editor::EditorWindow &window, Run &run) : m_window(window), m_run(run)
     {
-        m_counts.assign(kActions.size(), 0);
+        m_run.counts.resize(kActions.size(), 0);
         controls::setMessageBoxHook([this](const controls::MessageRequest &box) {
             if (!isUsersBox(box))
                 fail(u"message box \"%1\" (%2)"_s.arg(box.text, box.title));
@@ -130,12 +142,12 @@ public:
             std::size_t which = 0;
             while (pick >= kActions[which].weight)
                 pick -= kActions[which++].weight;
-            ++m_counts[which];
-            ++m_done;
+            ++m_run.counts[which];
+            ++m_run.done;
             // A window manager makes the window active again when a dialog over it closes.
             if (QApplication::activeWindow() != m_window.window())
                 QApplication::setActiveWindow(m_window.window());
-            note(u"%1 %2"_s.arg(i + 1).arg(QLatin1StringView(kActions[which].name)));
+            note(u"%1 %2"_s.arg(m_run.done).arg(QLatin1StringView(kActions[which].name)));
             (this->*kActions[which].act)();
             QApplication::processEvents();
         }
@@ -143,16 +155,41 @@ public:
     }
 
     QString why() const { return m_failure; }
-    int done() const { return m_done; }
-    /// The actions done so far, one line each, numbered.
-    const QStringList &actions() const { return m_actions; }
-    /// How often each kind of action ran, and the saves compared.
-    QString tally() const
+    /// How often each kind of action ran, and the windows compared.
+    static QString tally(const Run &run)
     {
         QStringList parts;
-        for (std::size_t i = 0; i < kActions.size(); ++i)
-            parts << u"%1 %2"_s.arg(QLatin1StringView(kActions[i].name)).arg(m_counts[i]);
-        return parts.join(u", ") + u"; saves compared %1"_s.arg(m_compared);
+        for (std::size_t i = 0; i < kActions.size() && i < run.counts.size(); ++i)
+            parts << u"%1 %2"_s.arg(QLatin1StringView(kActions[i].name)).arg(run.counts[i]);
+        return parts.join(u", ") +
+               u"; reopened %1; windows compared with the file %2"_s.arg(run.reopened).arg(run.compared);
+    }
+
+    /// Saves as the user does, and compares the window with the saved file.
+    void save()
+    {
+        beforeSave();
+        m_saveAnswered = false;
+        QTest::mouseClick(m_window.saveButton(), Qt::LeftButton);
+        if (failed())
+            return;
+        if (!m_saveAnswered) {
+            fail(u"管理ファイル保存 did not report the save"_s);
+            return;
+        }
+        compare(u"the saved file differs from the window"_s);
+    }
+    /// Compares the window with the file; false, with why() saying so, when they differ.
+    bool compare(const QString &fault)
+    {
+        const QString window = windowDump();
+        const QString file = fileDump();
+        if (failed())
+            return false;
+        ++m_run.compared;
+        if (window != file)
+            fail(u"%1\n--- window\n%2\n--- file\n%3"_s.arg(fault, window, file));
+        return !failed();
     }
 
     /// Files that a drop or a pick names: full paths, in and out of the data folder.
@@ -182,9 +219,9 @@ protected:
             text += QString::fromUtf16(kPieces[std::size_t(below(int(kPieces.size())))]);
         return text;
     }
-    int below(int bound) { return bound <= 0 ? 0 : int(m_random.bounded(bound)); }
+    int below(int bound) { return bound <= 0 ? 0 : int(m_run.random.bounded(bound)); }
     bool chance(int percent) { return below(100) < percent; }
-    void note(const QString &action) { m_actions << action; }
+    void note(const QString &action) { m_run.actions << action; }
     void fail(const QString &why)
     {
         if (m_failure.isEmpty())
@@ -486,33 +523,9 @@ private:
             fail(u"入力項目チェック showed no result window"_s);
     }
 
-    void save()
-    {
-        beforeSave();
-        m_saveAnswered = false;
-        QTest::mouseClick(m_window.saveButton(), Qt::LeftButton);
-        if (failed())
-            return;
-        if (!m_saveAnswered) {
-            fail(u"管理ファイル保存 did not report the save"_s);
-            return;
-        }
-        const QString window = windowDump();
-        const QString file = fileDump();
-        if (failed())
-            return;
-        ++m_compared;
-        if (window != file)
-            fail(u"the saved file differs from the window\n--- window\n%1\n--- file\n%2"_s.arg(window, file));
-    }
-
-    QRandomGenerator m_random;
-    QStringList m_actions;
+    Run &m_run;
     QStringList m_files;
     QString m_failure;
-    std::vector<int> m_counts;
-    int m_compared = 0;
-    int m_done = 0;
     bool m_saveAnswered = false;
 };
 

@@ -23,6 +23,7 @@
 #include "editor/list/listeditor.h"
 #include "editor/list/listgrids.h"
 #include "platform/associations.h"
+#include "shell/checkwindow.h"
 #include "shell/deliveryservices.h"
 #include "shell/listselect.h"
 #include "shell/programeditors.h"
@@ -97,8 +98,8 @@ QStringList rowTexts(const controls::Grid &grid, int r)
 class IndexUser : public randomuser::User
 {
 public:
-    IndexUser(IndexEditor &editor, bool design, const QString &file, quint32 seed)
-        : User(editor, seed), m_editor(editor), m_design(design), m_file(file)
+    IndexUser(IndexEditor &editor, bool design, const QString &file, randomuser::Run &run)
+        : User(editor, run), m_editor(editor), m_design(design), m_file(file)
     {
     }
 
@@ -260,8 +261,8 @@ class ListUser : public randomuser::User
 {
 public:
     ListUser(ListEditor &editor, const Editor &kind, const ListEditorKind &listKind, const QString &folder,
-             quint32 seed)
-        : User(editor, seed), m_editor(editor), m_kind(kind), m_listKind(listKind), m_folder(folder),
+             randomuser::Run &run)
+        : User(editor, run), m_editor(editor), m_kind(kind), m_listKind(listKind), m_folder(folder),
           m_file(folder + QString::fromUtf16(kind.file))
     {
     }
@@ -514,6 +515,8 @@ private slots:
     void randomActions();
 
 private:
+    editor::EditorWindow *open(frmStart &start, int mode, const Editor &kind);
+
     QTemporaryDir m_temp;
     QString m_program;
     QString m_deliverables;
@@ -545,6 +548,37 @@ void TestRandomActions::randomActions_data()
         QTest::newRow(kEditors[i].name) << i;
 }
 
+/// The editor of the kind, from the start window in the start mode through the menu; the
+/// check that an opening in start mode 1 shows is closed. nullptr when the road stopped.
+editor::EditorWindow *TestRandomActions::open(frmStart &start, int mode, const Editor &kind)
+{
+    ModalScript script;
+    frmMdi *frame = road::openFrame(start, mode, kind.delivery, script);
+    [&] { QVERIFY(script.verify()); }();
+    if (!frame)
+        return nullptr;
+    ModalScript opening;
+    if (mode == kModeEdit)
+        opening.on<frmCheck>([](frmCheck &window) { window.accept(); });
+    // Opening reads the file: the note on reserved characters may come, nothing else.
+    QString unexpected;
+    controls::setMessageBoxHook([&](const controls::MessageRequest &box) {
+        if (!randomuser::isUsersBox(box))
+            unexpected = box.text;
+        return int(controls::AnswerOk);
+    });
+    road::clickNode(*frame, QString::fromUtf16(kind.key), opening);
+    controls::setMessageBoxHook({});
+    [&] {
+        QVERIFY(opening.verify());
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    }();
+    auto *editor = frame->findChild<editor::EditorWindow *>();
+    if (editor)
+        showActive(*editor->window());
+    return editor;
+}
+
 void TestRandomActions::randomActions()
 {
     QFETCH(int, index);
@@ -552,66 +586,65 @@ void TestRandomActions::randomActions()
     frmStart start(deliveryServices());
     QVERIFY(start.Form_Load());
     start.show();
-    ModalScript script;
-    frmMdi *frame = road::openFrame(start, kModeNew, kind.delivery, script);
-    QVERIFY(script.verify());
-    QVERIFY(frame);
-    ModalScript opening;
-    road::clickNode(*frame, QString::fromUtf16(kind.key), opening);
-    QVERIFY(opening.verify());
 
     const QString root = m_deliverables + u"ROAD/"_s;
-    const QString file = root + (kind.folder ? QString::fromUtf16(kind.folder) + u'/' : QString()) +
-                         QString::fromUtf16(kind.file);
-    const QStringList files{
-        m_temp.filePath(u"elsewhere/A001.PDF"_s), m_temp.filePath(u"elsewhere/図面1.PDF"_s),
-        m_temp.filePath(u"elsewhere/LONGFILENAME.PDF"_s), m_temp.filePath(u"elsewhere/ORG.DOC"_s)};
-    for (const QString &path : files)
+    const QString folder = kind.folder ? root + QString::fromUtf16(kind.folder) + u'/' : root;
+    const QString file = folder + QString::fromUtf16(kind.file);
+    QStringList files{m_temp.filePath(u"elsewhere/A001.PDF"_s), m_temp.filePath(u"elsewhere/図面1.PDF"_s),
+                      m_temp.filePath(u"elsewhere/LONGFILENAME.PDF"_s),
+                      m_temp.filePath(u"elsewhere/ORG.DOC"_s)};
+    for (const QString &path : std::as_const(files))
         writeFile(path, "data\n");
-    QStringList inFolder;
     if (kind.folder) {
         for (const QString &name : {u"A001.PDF"_s, u"R001.PDF"_s, u"ORG/O001.DOC"_s})
-            inFolder << root + QString::fromUtf16(kind.folder) + u'/' + name;
+            files << folder + name;
     }
+    const ListEditorKind &listKind = kind.delivery == 0 && QStringView(kind.key) == u"c1" ? reportKind()
+                                     : QStringView(kind.key) == u"e1"                     ? eReportKind(2)
+                                                                      : drawKind(kind.delivery);
 
-    std::unique_ptr<randomuser::User> user;
-    if (kind.folder) {
-        auto *editor = frame->findChild<ListEditor *>();
-        QVERIFY(editor);
-        const ListEditorKind &listKind = kind.delivery == 0 && QStringView(kind.key) == u"c1" ? reportKind()
-                                         : QStringView(kind.key) == u"e1"                     ? eReportKind(2)
-                                                                          : drawKind(kind.delivery);
-        showActive(*editor->window());
-        user = std::make_unique<ListUser>(*editor, kind, listKind,
-                                          root + QString::fromUtf16(kind.folder) + u'/', seed());
-    } else {
-        auto *editor = frame->findChild<IndexEditor *>();
-        QVERIFY(editor);
-        showActive(*editor->window());
-        user = std::make_unique<IndexUser>(*editor, kind.delivery == 0, file, seed());
-    }
-    user->setFiles(files + inFolder);
-
+    // The actions go in stretches; after each the user saves, closes, and opens the file
+    // again to edit it, and the window must show what the file holds.
+    randomuser::Run run(seed());
+    const int count = actionCount();
+    const int stretch = std::max(100, count / 4);
     QElapsedTimer clock;
     clock.start();
-    bool passed = false;
-    try {
-        passed = user->run(actionCount());
-    } catch (...) {
-        qWarning("seed %u, actions:\n%s", seed(), qPrintable(user->actions().join(u'\n')));
-        QFAIL("an exception left the window's handlers");
+    QString fault;
+    for (int mode = kModeNew; run.done < count && fault.isEmpty(); mode = kModeEdit) {
+        editor::EditorWindow *window = open(start, mode, kind);
+        QVERIFY(window);
+        std::unique_ptr<randomuser::User> user;
+        if (kind.folder)
+            user =
+                std::make_unique<ListUser>(*qobject_cast<ListEditor *>(window), kind, listKind, folder, run);
+        else
+            user = std::make_unique<IndexUser>(*qobject_cast<IndexEditor *>(window), kind.delivery == 0, file,
+                                               run);
+        user->setFiles(files);
+        try {
+            if (mode == kModeEdit)
+                user->compare(u"the window opened on the file differs from it"_s);
+            if (user->why().isEmpty() && user->run(std::min(stretch, count - run.done)))
+                user->save();
+        } catch (...) {
+            fault = u"an exception left the window's handlers"_s;
+        }
+        if (fault.isEmpty())
+            fault = user->why();
+        user.reset();
+        ExpectBoxes boxes{
+            {u"保存されていないデータは破棄されます。\nよろしいですか？"_s, controls::AnswerYes, u"確認"_s}};
+        QVERIFY(road::goBack(start));
+        QVERIFY(boxes.verify());
+        ++run.reopened;
     }
-    qInfo("%s: %d actions, seed %u, %.1f s; %s", kind.name, user->done(), seed(),
-          double(clock.elapsed()) / 1000.0, qPrintable(user->tally()));
-    if (!passed) {
-        qWarning("seed %u, actions:\n%s", seed(), qPrintable(user->actions().join(u'\n')));
-        QFAIL(qPrintable(user->why()));
+    qInfo("%s: %d actions, seed %u, %.1f s; %s", kind.name, run.done, seed(),
+          double(clock.elapsed()) / 1000.0, qPrintable(randomuser::User::tally(run)));
+    if (!fault.isEmpty()) {
+        qWarning("seed %u, actions:\n%s", seed(), qPrintable(run.actions.join(u'\n')));
+        QFAIL(qPrintable(fault));
     }
-    user.reset();
-    ExpectBoxes boxes{
-        {u"保存されていないデータは破棄されます。\nよろしいですか？"_s, controls::AnswerYes, u"確認"_s}};
-    QVERIFY(road::goBack(start));
-    QVERIFY(boxes.verify());
 }
 
 QTEST_MAIN(TestRandomActions)
