@@ -179,11 +179,12 @@ public:
         }
         compare(u"the saved file differs from the window"_s);
     }
-    /// Compares the window with the file; false, with why() saying so, when they differ.
-    bool compare(const QString &fault)
+    /// Compares the window with the file (one that it has just opened, or saved); false,
+    /// with why() saying so, when they differ.
+    bool compare(const QString &fault, bool opened = false)
     {
         const QString window = windowDump();
-        const QString file = fileDump();
+        const QString file = fileDump(opened);
         if (failed())
             return false;
         ++m_run.compared;
@@ -204,8 +205,9 @@ protected:
     virtual void choose() = 0;
     /// The window as a text dump in the saved file's terms, and the saved file read back
     /// by the kind's model in the same terms: one line for each value that the file holds.
+    /// A window that opened the file shows some empty values as the kind fills them in.
     virtual QString windowDump() = 0;
-    virtual QString fileDump() = 0;
+    virtual QString fileDump(bool opened) = 0;
     /// Before each save: what the kind needs on disk.
     virtual void beforeSave() {}
 

@@ -1,6 +1,7 @@
 // Random user actions in each of the five editors, opened on a fresh deliverable through
-// the program's own windows: no crash, no box that a user would not meet in normal work,
-// and after every save the file, read back, shows what the window shows.
+// the program's own windows: no crash, no box that a user would not meet in normal work;
+// after every save the file, read back, shows what the window shows, and so does the
+// window that opens the file again to edit it.
 //
 // A short run with a fixed seed is part of the suite. For a long one:
 //   VELMORA_RANDOM_ACTIONS=10000 VELMORA_RANDOM_SEED=7 shell_test_randomactions
@@ -35,6 +36,7 @@
 #include "support/windows.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -212,7 +214,7 @@ protected:
         return lines.join(u'\n');
     }
 
-    QString fileDump() override
+    QString fileDump(bool opened) override
     {
         std::unique_ptr<IndexModel> model;
         if (m_design)
@@ -226,8 +228,12 @@ protected:
         QStringList lines;
         for (controls::TextInput *box : m_editor.inputBoxes()) {
             const int item = box->index();
-            lines << u"%1=%2"_s.arg(item).arg(
-                isList(*model, item) ? listValue(model->entries(item).join(u',')) : model->text(item));
+            QString value =
+                isList(*model, item) ? listValue(model->entries(item).join(u',')) : model->text(item);
+            // A window that opens the file to edit it shows a missing date as today's.
+            if (opened && value.isEmpty() && m_editor.isDateFace(item))
+                value = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+            lines << u"%1=%2"_s.arg(item).arg(value);
         }
         for (const FacilityInfo &facility : model->facilities()) {
             if (!holdsData(facility.texts))
@@ -371,7 +377,7 @@ protected:
         return lines.join(u'\n');
     }
 
-    QString fileDump() override
+    QString fileDump(bool) override
     {
         std::unique_ptr<ListDocument> model = m_listKind.makeModel();
         if (!model->readXml(m_file)) {
@@ -605,9 +611,10 @@ void TestRandomActions::randomActions()
 
     // The actions go in stretches; after each the user saves, closes, and opens the file
     // again to edit it, and the window must show what the file holds.
-    randomuser::Run run(seed());
+    // Each editor gets a sequence of its own from the seed.
+    randomuser::Run run(seed() * 8u + quint32(index));
     const int count = actionCount();
-    const int stretch = std::max(100, count / 4);
+    const int stretch = std::clamp(count / 4, 100, 500);
     QElapsedTimer clock;
     clock.start();
     QString fault;
@@ -624,7 +631,7 @@ void TestRandomActions::randomActions()
         user->setFiles(files);
         try {
             if (mode == kModeEdit)
-                user->compare(u"the window opened on the file differs from it"_s);
+                user->compare(u"the window opened on the file differs from it"_s, true);
             if (user->why().isEmpty() && user->run(std::min(stretch, count - run.done)))
                 user->save();
         } catch (...) {
