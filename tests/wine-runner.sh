@@ -4,7 +4,8 @@
 # gives a program its own TEMP and none of the caller's QT_ settings, so the test's
 # private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
 # text reaches the standard output only through a file. The Windows side runs in Japanese,
-# as the users' systems do; Qt Test writes its text in that system's code page (932).
+# as the users' systems do. Qt Test writes texts of the program in that system's code page
+# (932) and the test's own source text as it stands (UTF-8): a line goes to CTest as UTF-8.
 set -euo pipefail
 exe=$1
 shift
@@ -33,5 +34,17 @@ log=$run/output.txt
 
 status=0
 env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
-[ -f "$log" ] && iconv -c -f CP932 -t UTF-8 <"$log" | tr -d '\r'
+# A line that is not UTF-8 is in code page 932; a line of ASCII is left as it is.
+as_utf8() {
+  local line LC_ALL=C
+  while IFS= read -r line || [ -n "$line" ]; do
+    line=${line%$'\r'}
+    if [[ $line =~ ^[[:print:][:blank:]]*$ ]] || printf '%s' "$line" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
+      printf '%s\n' "$line"
+    else
+      printf '%s\n' "$line" | iconv -c -f CP932 -t UTF-8
+    fi
+  done
+}
+[ -f "$log" ] && as_utf8 <"$log"
 exit "$status"
