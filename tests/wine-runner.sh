@@ -4,8 +4,9 @@
 # gives a program its own TEMP and none of the caller's QT_ settings, so the test's
 # private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
 # text reaches the standard output only through a file. The Windows side runs in Japanese,
-# as the users' systems do. Qt Test writes texts of the program in that system's code page
-# (932) and the test's own source text as it stands (UTF-8): a line goes to CTest as UTF-8.
+# as the users' systems do, while Wine keeps file names in UTF-8 here (LC_CTYPE). Qt Test
+# writes texts of the program in that system's code page (932) and the test's own source
+# text as it stands (UTF-8): each line goes to CTest as UTF-8.
 set -euo pipefail
 exe=$1
 shift
@@ -33,7 +34,7 @@ log=$run/output.txt
 } >"$run/run.bat"
 
 status=0
-env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+env -u LC_ALL LANG=ja_JP.UTF-8 LC_CTYPE=C.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
 # A line that is not UTF-8 is in code page 932; a line of ASCII is left as it is.
 as_utf8() {
   local line LC_ALL=C
