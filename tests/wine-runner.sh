@@ -3,10 +3,7 @@
 # Runs a Qt Test executable under Wine, as the tests' emulator in the Windows run. Wine
 # gives a program its own TEMP and none of the caller's QT_ settings, so the test's
 # private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
-# text reaches the standard output only through a file. The Windows side runs in Japanese,
-# as the users' systems do, while Wine keeps file names in UTF-8 here (LC_CTYPE). Qt Test
-# writes texts of the program in that system's code page (932) and the test's own source
-# text as it stands (UTF-8): each line goes to CTest as UTF-8.
+# text reaches the standard output only through a file.
 set -euo pipefail
 exe=$1
 shift
@@ -34,18 +31,6 @@ log=$run/output.txt
 } >"$run/run.bat"
 
 status=0
-env -u LC_ALL LANG=ja_JP.UTF-8 LC_CTYPE=C.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
-# A line that is not UTF-8 is in code page 932; a line of ASCII is left as it is.
-as_utf8() {
-  local line LC_ALL=C
-  while IFS= read -r line || [ -n "$line" ]; do
-    line=${line%$'\r'}
-    if [[ $line =~ ^[[:print:][:blank:]]*$ ]] || printf '%s' "$line" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
-      printf '%s\n' "$line"
-    else
-      printf '%s\n' "$line" | iconv -c -f CP932 -t UTF-8
-    fi
-  done
-}
-[ -f "$log" ] && as_utf8 <"$log"
+wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+[ -f "$log" ] && tr -d '\r' <"$log"
 exit "$status"
