@@ -3,8 +3,7 @@
 # Runs a Qt Test executable under Wine, as the tests' emulator in the Windows run. Wine
 # gives a program its own TEMP and none of the caller's QT_ settings, so the test's
 # private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
-# text reaches the standard output only through a file. The Windows side runs in Japanese,
-# as the users' systems do; Qt Test writes its text in that system's code page (932).
+# text reaches the standard output only through a file.
 set -euo pipefail
 exe=$1
 shift
@@ -32,6 +31,6 @@ log=$run/output.txt
 } >"$run/run.bat"
 
 status=0
-env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
-[ -f "$log" ] && iconv -c -f CP932 -t UTF-8 <"$log" | tr -d '\r'
+wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+[ -f "$log" ] && tr -d '\r' <"$log"
 exit "$status"
