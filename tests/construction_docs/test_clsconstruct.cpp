@@ -2,6 +2,7 @@
 // outside the table, and the save of every kind at once.
 
 #include "construction_docs/clsconstruct.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "support/scratch.h"
 
@@ -107,8 +108,8 @@ void TestClsConstruct::savesEveryKind_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::newRow("without separator") << QString();
-    QTest::newRow("with separator") << u"/"_s;
-    QTest::newRow("between blanks") << u"/  "_s;
+    QTest::newRow("with separator") << QString(platform::separator());
+    QTest::newRow("between blanks") << platform::separator() + u"  "_s;
 }
 
 // Every kind's file in its folder under the root, with the same documents; the current
@@ -125,7 +126,7 @@ void TestClsConstruct::savesEveryKind()
     clsConstruct model;
     model.fileKind(kMeet);
     model.documents()[0].values[kTitle] = u"資料"_s;
-    QVERIFY(model.saveAllXml(u"  "_s + dir.path() + suffix));
+    QVERIFY(model.saveAllXml(u"  "_s + QDir::toNativeSeparators(dir.path()) + suffix));
     QCOMPARE(model.xmlName(), u"MEET.XML"_s);
     for (int kind = 0; kind < kConstDocKindCount; ++kind) {
         clsConstruct each;
@@ -146,10 +147,11 @@ void TestClsConstruct::savesEveryKindIntoMissingFolders()
          {u"PLAN/PLAN.XML"_s, u"SCHEDULE/SCHEDULE.XML"_s, u"MEET/MEET.XML"_s, u"MATERIAL/MATERIAL.XML"_s,
           u"PROCESS/PROCESS.XML"_s, u"INSPECT/INSPECT.XML"_s, u"SALVAGE/SALVAGE.XML"_s, u"OTHRS/OTHRS.XML"_s})
         boxes.expect({u"ファイルの保存中にエラーが発生しました。\n%1\nパスが見つかりません。( 76)"_s.arg(
-                          dir.filePath(folder)),
+                          QDir::toNativeSeparators(dir.filePath(folder))),
                       controls::AnswerOk, u"エラー"_s});
     clsConstruct model;
-    QVERIFY(!model.saveAllXml(dir.path()));
+    // The root as the system writes it, as the folder dialog gives it.
+    QVERIFY(!model.saveAllXml(QDir::toNativeSeparators(dir.path())));
     QVERIFY(boxes.verify());
     QVERIFY(QFile::exists(dir.filePath(u"MAINT/MAINT.XML"_s)));
 }

@@ -140,6 +140,7 @@ private slots:
     void opensTheProgramsIndexEditor();
     void deletesAFileWithItsDtd_data();
     void deletesAFileWithItsDtd();
+    void deletesNothingOutsideTheRoot_data();
     void deletesNothingOutsideTheRoot();
 
     void reportMenuLoads_data();
@@ -153,10 +154,12 @@ private slots:
 
 private:
     QString root() const { return m_root; }
+    /// A file below the root, with the system's separator as the program writes its paths.
+    QString at(const QString &file) const { return m_root + QDir::toNativeSeparators(file); }
     void put(const QStringList &files)
     {
         for (const QString &file : files)
-            writeFile(m_root + file, kPlainFile);
+            writeFile(at(file), kPlainFile);
     }
     void setUp(int kind, int mode, int newFolder = 0)
     {
@@ -169,7 +172,7 @@ private:
     {
         QStringList there;
         for (const QString &file : files) {
-            if (QFile::exists(m_root + file))
+            if (QFile::exists(at(file)))
                 there.append(file);
         }
         return there;
@@ -423,7 +426,7 @@ void TestOlderWindows::preReadMessagesComeFirst()
     QFETCH(bool, opens);
     setUp(kConstructionWorks, kModeEdit);
     QVERIFY(QDir().mkpath(m_root + u"DRAWINGF"_s));
-    const QString xml = m_root + u"DRAWINGF/DRAWINGF.XML"_s;
+    const QString xml = at(u"DRAWINGF/DRAWINGF.XML"_s);
     if (readOnly) {
         QVERIFY(m_services.fncCreateXML(m_root, 2));
         setMode(xml, 0444);
@@ -564,8 +567,8 @@ void TestOlderWindows::deletesAFileWithItsDtd()
     if (readOnly) {
         boxes.expect({u"読み取り専用ファイルです。\n削除できません。"_s, controls::AnswerOk, u"確認"_s});
     } else {
-        boxes.expect({m_root + dtd + u"と\n"_s + m_root + xml + u"を削除します"_s, answer, u"確認"_s,
-                      [&] { QVERIFY(QFile::exists(m_root + xml)); }});
+        boxes.expect({at(dtd) + u"と\n"_s + at(xml) + u"を削除します"_s, answer, u"確認"_s,
+                      [&] { QVERIFY(QFile::exists(at(xml))); }});
     }
     menu.deleteButton(code)->click();
     QVERIFY(boxes.verify());
@@ -576,15 +579,23 @@ void TestOlderWindows::deletesAFileWithItsDtd()
     QVERIFY(QFileInfo(m_root + QFileInfo(xml).path()).isDir()); // the folder stays
 }
 
+void TestOlderWindows::deletesNothingOutsideTheRoot_data()
+{
+    QTest::addColumn<LinkKind>("kind");
+    QTest::newRow("symbolic link") << LinkKind::Symbolic;
+    QTest::newRow("junction") << LinkKind::Junction;
+}
+
 void TestOlderWindows::deletesNothingOutsideTheRoot()
 {
     // A document folder that is a link to a folder elsewhere: its files are not the
     // deliverable's to delete.
+    QFETCH(LinkKind, kind);
     setUp(kDesignServices, kModeEdit);
-    const QString elsewhere = m_temp->filePath(u"elsewhere"_s);
+    const QString elsewhere = QDir::toNativeSeparators(m_temp->filePath(u"elsewhere"_s));
     writeFile(elsewhere + u"/REPORT.XML"_s, kPlainFile);
     writeFile(elsewhere + u"/REP_B02.DTD"_s, kPlainFile);
-    QVERIFY(QFile::link(elsewhere, m_root + u"REPORT"_s));
+    REQUIRE_LINK(elsewhere, at(u"REPORT"_s), kind);
 
     frmSubMenu menu(m_services);
     QVERIFY(menu.deleteButton(1)->isEnabled());
@@ -675,7 +686,7 @@ void TestOlderWindows::reportMenuOpensTheChosenKind()
 
     // A kind that is there is read first: a file the reader refuses opens nothing.
     QVERIFY(boxes.verify());
-    const QString xml = m_root + u"MATERIAL/MATERIAL.XML"_s;
+    const QString xml = at(u"MATERIAL/MATERIAL.XML"_s);
     boxes.expect({u"予期しないファイル形式です。\n"_s + xml + u": <materialdata> タグは存在しません。"_s,
                   controls::AnswerOk, product::kTitle});
     menu.makeFileButton()->click();
@@ -689,9 +700,8 @@ void TestOlderWindows::reportMenuDeletesAKind()
     put({u"OTHRS/OTHRS.XML"_s, u"OTHRS/OTHR_B02.DTD"_s, u"OTHRS/ORG/A.PDF"_s});
 
     frmReportMenu menu(m_services);
-    ExpectBoxes boxes{
-        {m_root + u"OTHRS/OTHR_B02.DTD"_s + u"と\n"_s + m_root + u"OTHRS/OTHRS.XML"_s + u"を削除します"_s,
-         controls::AnswerOk, u"確認"_s}};
+    ExpectBoxes boxes{{at(u"OTHRS/OTHR_B02.DTD"_s) + u"と\n"_s + at(u"OTHRS/OTHRS.XML"_s) + u"を削除します"_s,
+                       controls::AnswerOk, u"確認"_s}};
     menu.deleteButton(8)->click();
     QVERIFY(boxes.verify());
     QCOMPARE(present({u"OTHRS/OTHRS.XML"_s, u"OTHRS/OTHR_B02.DTD"_s, u"OTHRS/ORG/A.PDF"_s}),
