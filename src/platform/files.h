@@ -59,8 +59,9 @@ qint64 folderSize(const QString &folder);
 /// never what it points to. Throws on the first failure; what was removed stays removed.
 void deleteTree(const QString &folder);
 
-/// Creates a folder (its parent must exist). Throws on failure.
-void makeFolder(const QString &folder);
+/// Creates a folder (its parent must exist) and gives its path as the system took the name:
+/// Windows drops the blanks and dots that end one. Throws on failure.
+QString makeFolder(const QString &folder);
 
 /// Creates a folder that the user alone may open (its parent must exist). Throws on failure.
 void makePrivateFolder(const QString &folder);

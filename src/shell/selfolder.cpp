@@ -177,7 +177,9 @@ void frmSelFolder::cmdNew_Click()
         return;
     }
     const bool made = controls::quietly(false, [] {
-        platform::makeFolder(g_strRootFolder);
+        // The root is the folder as the system made it, which may drop the blanks that
+        // end the name.
+        g_strRootFolder = platform::joinPath(platform::makeFolder(g_strRootFolder), QString());
         return true;
     });
     if (!made) {

@@ -5,6 +5,7 @@
 #include "design_index/designindex.h"
 #include "platform/codepage.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/instancelock.h"
 #include "shell/deliverykind.h"
 #include "shell/deliveryservices.h"
@@ -71,7 +72,7 @@ struct Program {
     /// An existing deliverable with fresh index files of the kinds given.
     QString existingRoot(const QString &name, bool design, bool construction) const
     {
-        const QString root = deliverables + name + u'/';
+        const QString root = deliverables + name + platform::separator();
         [&] { QVERIFY(QDir().mkpath(root)); }();
         if (design)
             [&] { QVERIFY(clsIndexD().saveXml(root + u"INDEX_D.XML"_s)); }();
@@ -223,7 +224,9 @@ void TestRoad::roadToTheFrameAndBack()
     QFETCH(int, kind);
     QFETCH(int, agency);
     QFETCH(QString, name);
-    const QString root = m_program->deliverables + name + u'/';
+    // The new root is the folder as the system made it, which may drop the blanks that end its name.
+    const QString root =
+        m_program->deliverables + (mode == 0 ? folderNameAsMade(name) : name) + platform::separator();
     const QString index = root + (kind == 1 ? u"INDEX_C.XML"_s : u"INDEX_D.XML"_s);
     const QString dtd = root + (kind == 1 ? u"IDXC_B02.DTD"_s : u"IDXD_B02.DTD"_s);
     QByteArray existing;
@@ -455,7 +458,8 @@ void TestRoad::newFolderNames()
     QVERIFY(boxes.verify());
     if (!made.isEmpty()) {
         QVERIFY(QFileInfo(m_program->deliverables + made).isDir());
-        QCOMPARE(g_strRootFolder, m_program->deliverables + made + u'/');
+        QCOMPARE(g_strRootFolder,
+                 m_program->deliverables + QDir::toNativeSeparators(made) + platform::separator());
     }
     QVERIFY(!QFileInfo::exists(m_program->deliverables + u"無い"_s));
 }
@@ -479,7 +483,9 @@ void TestRoad::folderDialogStartsAt()
     QFETCH(QString, opened);
     QVERIFY(QDir().mkpath(m_program->deliverables + u"既存"_s));
     const auto expand = [&](QString text) {
-        return text.replace(u"<deliverables>"_s, m_program->deliverables).replace(u"<program>"_s, fAppPath());
+        // As the settings file holds it, with the system's separator.
+        return QDir::toNativeSeparators(
+            text.replace(u"<deliverables>"_s, m_program->deliverables).replace(u"<program>"_s, fAppPath()));
     };
     const auto start = startAt(expand(lastOpen));
     QVERIFY(start);

@@ -89,3 +89,7 @@ private:
     std::unique_ptr<Limit> m_limit;
     QString m_whyNot;
 };
+
+/// The name under which the system's own call makes a folder asked for by this name:
+/// Windows drops the blanks and dots that end a name, other systems keep it whole.
+QString folderNameAsMade(const QString &name);

@@ -131,3 +131,8 @@ WriteLimit::~WriteLimit()
     ::setrlimit(RLIMIT_FSIZE, &m_limit->old);
     std::signal(SIGXFSZ, m_limit->oldHandler);
 }
+
+QString folderNameAsMade(const QString &name)
+{
+    return name;
+}

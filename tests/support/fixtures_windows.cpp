@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <aclapi.h>
@@ -282,3 +283,11 @@ WriteLimit::WriteLimit(long long)
 }
 
 WriteLimit::~WriteLimit() = default;
+
+QString folderNameAsMade(const QString &name)
+{
+    const QTemporaryDir probe;
+    if (!CreateDirectoryW(wide(probe.filePath(name)).c_str(), nullptr))
+        return name;
+    return QDir(probe.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0, name);
+}

@@ -320,13 +320,15 @@ void replaceWith(const QString &path, const std::function<void(int)> &write)
 }
 
 /// Creates a folder with the mode (the umask applied), its parent as the disk spells it.
-void makeFolderWithMode(const QString &folder, mode_t mode)
+QString makeFolderWithMode(const QString &folder, mode_t mode)
 {
-    if (::mkdir(encoded(newFolderPath(folder)).constData(), mode) != 0) {
+    const QString path = newFolderPath(folder);
+    if (::mkdir(encoded(path).constData(), mode) != 0) {
         if (errno == EEXIST)
             throw errorNumbered(kErrPathAccess);
         throwErrno(kErrPathNotFound);
     }
+    return path;
 }
 
 } // namespace
@@ -431,9 +433,9 @@ void deleteTree(const QString &folder)
         throwErrno(kErrPathNotFound);
 }
 
-void makeFolder(const QString &folder)
+QString makeFolder(const QString &folder)
 {
-    makeFolderWithMode(folder, 0777);
+    return makeFolderWithMode(folder, 0777);
 }
 
 void makePrivateFolder(const QString &folder)

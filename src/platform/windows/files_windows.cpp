@@ -507,12 +507,24 @@ void deleteTree(const QString &folder)
     removeEntry(path, kind == EntryKind::Link);
 }
 
-void makeFolder(const QString &folder)
+QString makeFolder(const QString &folder)
 {
-    if (!CreateDirectoryW(wide(newFolderPath(folder)), nullptr)) {
+    const QString path = newFolderPath(folder);
+    if (!CreateDirectoryW(wide(path), nullptr)) {
         if (GetLastError() == ERROR_ALREADY_EXISTS)
             throw errorNumbered(kErrPathAccess);
         throwLastError(kErrPathNotFound);
+    }
+    // The system made the folder under the name as it reads the path, without what may
+    // not end a name; the full path that it gives is that name.
+    std::vector<wchar_t> buffer(path.size() + 1);
+    for (;;) {
+        const DWORD n = GetFullPathNameW(wide(path), DWORD(buffer.size()), buffer.data(), nullptr);
+        if (n == 0)
+            return path;
+        if (n < buffer.size())
+            return QString::fromWCharArray(buffer.data(), n);
+        buffer.resize(n);
     }
 }
 
