@@ -66,8 +66,9 @@ QString findEntry(const QString &folder, const QString &name)
 {
     if (name.isEmpty())
         return {};
-    if (existsLiterally(joinPath(folder, name)))
-        return name;
+    const QString named = entryNamed(folder, name);
+    if (!named.isEmpty())
+        return named;
     QStringList names;
     try {
         names = listFolder(folder);
@@ -106,6 +107,34 @@ QString onDisk(const QString &path)
 {
     const QString found = resolveCase(path);
     return found.isEmpty() ? path : found;
+}
+
+QString writeTarget(const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    if (parts.names.isEmpty() || parts.trailingSeparator)
+        throw errorNumbered(kErrPathAccess);
+    const QString found = resolveCase(path);
+    if (!found.isEmpty())
+        return found;
+    const QString folder = resolveCase(parentOf(path));
+    if (folder.isEmpty())
+        throw errorNumbered(kErrPathNotFound);
+    return joinPath(folder, parts.names.last());
+}
+
+QString newFolderPath(const QString &folder)
+{
+    const PathParts parts = splitPath(folder);
+    if (parts.names.isEmpty())
+        throw errorNumbered(kErrFileExists);
+    const QString parent = resolveCase(parentOf(folder));
+    if (parent.isEmpty())
+        throw errorNumbered(kErrPathNotFound);
+    // An entry of another spelling is the same name on a disk without case.
+    if (!findEntry(parent, parts.names.last()).isEmpty())
+        throw errorNumbered(kErrPathAccess);
+    return joinPath(parent, parts.names.last());
 }
 
 } // namespace platform

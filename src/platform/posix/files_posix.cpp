@@ -255,22 +255,6 @@ void writeAll(int fd, QByteArrayView content)
     }
 }
 
-/// The path at which a file is to be written: its folder as the disk spells it, and an
-/// existing entry of any spelling of the name.
-QString writeTarget(const QString &path)
-{
-    const PathParts parts = splitPath(path);
-    if (parts.names.isEmpty() || parts.trailingSeparator)
-        throw posix::errnoError(EISDIR);
-    const QString found = resolveCase(path);
-    if (!found.isEmpty())
-        return found;
-    const QString folder = resolveCase(parentOf(path));
-    if (folder.isEmpty())
-        throw posix::errnoError(ENOENT, kErrPathNotFound);
-    return joinPath(folder, parts.names.last());
-}
-
 // A save writes its new content into a temporary file beside the target: ".vm", 16 hex
 // digits, ".tmp". Its writer holds a lock on the file from its creation until it is
 // renamed, so that a save that was cut short (the process killed, the system down) is
@@ -400,16 +384,7 @@ void replaceWith(const QString &path, const std::function<void(int)> &write)
 /// Creates a folder with the mode (the umask applied), its parent as the disk spells it.
 void makeFolderWithMode(const QString &folder, mode_t mode)
 {
-    const PathParts parts = splitPath(folder);
-    if (parts.names.isEmpty())
-        throw posix::errnoError(EEXIST);
-    const QString parent = resolveCase(parentOf(folder));
-    if (parent.isEmpty())
-        throw posix::errnoError(ENOENT, kErrPathNotFound);
-    // An entry of another spelling is the same name on a disk without case.
-    if (!findEntry(parent, parts.names.last()).isEmpty())
-        throw errorNumbered(kErrPathAccess);
-    if (::mkdir(encoded(joinPath(parent, parts.names.last())).constData(), mode) != 0) {
+    if (::mkdir(encoded(newFolderPath(folder)).constData(), mode) != 0) {
         if (errno == EEXIST)
             throw errorNumbered(kErrPathAccess);
         throwErrno(kErrPathNotFound);
@@ -428,6 +403,11 @@ bool existsLiterally(const QString &path)
     struct stat st {
     };
     return ::lstat(encoded(path).constData(), &st) == 0;
+}
+
+QString entryNamed(const QString &folder, const QString &name)
+{
+    return existsLiterally(joinPath(folder, name)) ? name : QString();
 }
 
 EntryKind entryKind(const QString &path)

@@ -122,4 +122,4 @@ void TestInstanceLock::tellsTheFolders()
 }
 
 QTEST_GUILESS_MAIN(TestInstanceLock)
-#include "test_instancelock.moc"
+#include "test_instancelock_posix.moc"
