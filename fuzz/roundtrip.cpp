@@ -16,16 +16,30 @@ namespace fuzz {
 
 namespace {
 
+QString makeScratchFolder()
+{
+    const QString base =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString path = QDir(base).filePath(QStringLiteral("velmora-fuzz-%1").arg(::getpid()));
+    QDir().mkpath(path);
+    return path;
+}
+
+void removeScratchFolder();
+
 QString scratchFolder()
 {
-    static const QString folder = [] {
-        const QString base =
-            QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString path = QDir(base).filePath(QStringLiteral("velmora-fuzz-%1").arg(::getpid()));
-        QDir().mkpath(path);
-        return path;
-    }();
+    static const QString folder = makeScratchFolder();
+    // Registered once the folder's name stands, so that it runs while the name still does:
+    // the fuzzer ends its runs through exit(), also after a fault.
+    static const bool removedAtExit = std::atexit(removeScratchFolder) == 0;
+    (void)removedAtExit;
     return folder;
+}
+
+void removeScratchFolder()
+{
+    QDir(scratchFolder()).removeRecursively();
 }
 
 void printBytes(const char *label, const QByteArray &bytes)
