@@ -24,6 +24,7 @@
 #include "support/filedialogs.h"
 #include "support/modalscript.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +100,7 @@ private:
     void back(frmStart &start);
 
     QTemporaryDir m_temp;
+    std::optional<TestDesktop> m_desktop;
     QString m_program;
     QString m_deliverables;
 };
@@ -106,8 +110,7 @@ void TestListRoad::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
     static QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    useFakeDesktop(m_temp.filePath(u"desktop"_s)); // no program is known for any file type
-    platform::forgetAssociations();
+    m_desktop.emplace(m_temp.filePath(u"desktop"_s), TestDesktop::Programs::None);
     registerProgramEditors();
 }
 

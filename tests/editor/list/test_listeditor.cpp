@@ -19,8 +19,8 @@
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
 #include "support/filedialogs.h"
-#include "support/recordingdesktop.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -250,6 +252,7 @@ private:
 
     QTemporaryDir m_temp;
     FakeShell m_shell;
+    std::optional<TestDesktop> m_desktop;
 };
 
 void TestListEditor::initTestCase()
@@ -263,12 +266,7 @@ void TestListEditor::initTestCase()
         QVERIFY(QFile::copy(codes.filePath(list), program + u"/code/"_s + list));
     platform::setProgramFolder(program);
 
-    useFakeDesktop(at(u"desktop"_s));
-    writeRecordingPrograms(at(u"desktop"_s));
-    writeFile(at(u"desktop/config/mimeapps.list"_s), "[Default Applications]\n"
-                                                     "application/pdf=viewer.desktop\n"
-                                                     "x-scheme-handler/http=browser.desktop\n");
-    platform::forgetAssociations();
+    m_desktop.emplace(at(u"desktop"_s));
     // The pages tell the sections apart: case i, tab t, guide g (1 POINT, 2 GUIDE) give "itg".
     QByteArray guides;
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
@@ -834,8 +832,7 @@ void TestListEditor::displayAndGuidesFollowTheWindow()
     typeCell(editor->grids().recordGrid(), 1, c.nameColumn, u"表示だけ"_s);
     ExpectBoxes boxes;
     editor->displayButton()->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/browser"_s)),
-             (QStringList{u"--new-window"_s, QUrl::fromLocalFile(m_shell.display).toString()}));
+    QCOMPARE(m_desktop->browserStartedWith(), m_desktop->browserArguments(m_shell.display));
     QVERIFY(fileContent(m_shell.display).contains(platform::toSjis(u"表示だけ"_s)));
     QCOMPARE(fileContent(file()), saved);
 
@@ -843,15 +840,15 @@ void TestListEditor::displayAndGuidesFollowTheWindow()
     const QString guides = at(u"prog/PDFFile/"_s);
     const QString caseNumber = QString::number(index + 1);
     editor->guideButton(0)->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
-             (QStringList{u"-p"_s, caseNumber + u"11"_s, guides + u"POINT.pdf"_s}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(guides + u"POINT.pdf"_s, caseNumber + u"11"_s));
     editor->tabs()->setCurrentIndex(1);
     editor->guideButton(0)->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
-             (QStringList{u"-p"_s, caseNumber + u"21"_s, guides + u"POINT.pdf"_s}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(guides + u"POINT.pdf"_s, caseNumber + u"21"_s));
     editor->guideButton(1)->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
-             (QStringList{u"-p"_s, caseNumber + u"22"_s, guides + u"GUIDE.pdf"_s}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(guides + u"GUIDE.pdf"_s, caseNumber + u"22"_s));
     QVERIFY(boxes.verify());
 }
 
