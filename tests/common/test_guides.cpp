@@ -54,7 +54,7 @@ void TestGuides::initTestCase()
                                                    "POINT_PAGE1=3\r\n");
     writeFile(at(u"prog/PDFFile/youryou 1.pdf"_s), "%PDF-1.4\n");
     writeFile(at(u"prog/PDFFile/guide.pdf"_s), "%PDF-1.4\n");
-    platform::setProgramFolder(at(u"prog"_s));
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s)));
 }
 
 void TestGuides::init()
@@ -115,7 +115,7 @@ void TestGuides::namesTheAssociatedProgram()
 void TestGuides::showsFilesInTheBrowser()
 {
     writeFile(at(u"temp/tovraectemp/temporary.xml"_s), "<a/>");
-    QVERIFY(fDisplayXml(at(u"TEMP/TovraECtemp/temporary.xml"_s)));
+    QVERIFY(fDisplayXml(QDir::toNativeSeparators(at(u"TEMP/TovraECtemp/temporary.xml"_s))));
     QCOMPARE(m_desktop->browserStartedWith(),
              m_desktop->browserArguments(at(u"temp/tovraectemp/temporary.xml"_s)));
     m_desktop->chooseBrowser(false);
@@ -146,13 +146,14 @@ void TestGuides::expandsEnvironmentReferences()
 
 void TestGuides::givesTheProgramFolder()
 {
-    QCOMPARE(fAppPath(), at(u"prog/"_s));
-    QCOMPARE(settingsFilePath(), at(u"prog/TovraEC.ini"_s));
+    QCOMPARE(fAppPath(), QDir::toNativeSeparators(at(u"prog/"_s)));
+    QCOMPARE(settingsFilePath(), QDir::toNativeSeparators(at(u"prog/TovraEC.ini"_s)));
     QVERIFY(settingsFileExists());
-    platform::setProgramFolder(u"/"_s);
-    QCOMPARE(fAppPath(), u"/"_s);
-    platform::setProgramFolder(at(u"prog/"_s));
-    QCOMPARE(fAppPath(), at(u"prog/"_s));
+    const QString root = QDir::toNativeSeparators(QDir::rootPath());
+    platform::setProgramFolder(root);
+    QCOMPARE(fAppPath(), root);
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog/"_s)));
+    QCOMPARE(fAppPath(), QDir::toNativeSeparators(at(u"prog/"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestGuides)

@@ -85,8 +85,8 @@ void TestAssociations::initTestCase()
 
 void TestAssociations::cleanupTestCase()
 {
-    m_classes.reset();
     m_browser.reset();
+    m_classes.reset();
 }
 
 void TestAssociations::init()

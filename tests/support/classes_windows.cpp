@@ -39,8 +39,11 @@ bool writeRegistryValue(HKEY root, const QString &key, const QString &name, cons
     return code == ERROR_SUCCESS;
 }
 
-TestClasses::TestClasses()
+TestClasses::TestClasses() : m_turn(CreateMutexW(nullptr, FALSE, L"Local\\VelmoraTestClasses"))
 {
+    // An abandoned turn (a test that crashed) is taken as well.
+    if (m_turn)
+        WaitForSingleObject(m_turn, INFINITE);
     const QString probe = u".velmora-probe"_s;
     m_root = HKEY_CURRENT_USER;
     m_prefix = u"Software\\Classes\\"_s;
@@ -64,6 +67,10 @@ TestClasses::~TestClasses()
     // The deepest first, so that a key laid below one laid before goes with it either way.
     for (auto key = m_laid.crbegin(); key != m_laid.crend(); ++key)
         RegDeleteTreeW(m_root, wide(m_prefix + *key));
+    if (m_turn) {
+        ReleaseMutex(m_turn);
+        CloseHandle(m_turn);
+    }
 }
 
 bool TestClasses::exists(const QString &key) const

@@ -19,6 +19,8 @@ bool writeRegistryValue(HKEY root, const QString &key, const QString &name, cons
 /// Keys laid for the classes that the lookups read: in the user's own classes, which
 /// Windows shows through HKEY_CLASSES_ROOT; where the system does not (Wine), in the
 /// classes root itself. What was laid goes at the end, and what was replaced comes back.
+/// The classes are one for all programs of the user: tests that run side by side lay
+/// theirs one after another, each waiting until the one before has put everything back.
 class TestClasses
 {
 public:
@@ -38,6 +40,7 @@ public:
 private:
     bool exists(const QString &key) const;
 
+    HANDLE m_turn;
     HKEY m_root;
     QString m_prefix;
     QStringList m_laid;

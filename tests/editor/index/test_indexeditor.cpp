@@ -230,7 +230,7 @@ void TestIndexEditor::initTestCase()
     writeFile(at(u"prog/PDFFile/PdfSearch.ini"_s), guides);
     writeFile(at(u"prog/PDFFile/point.pdf"_s), "%PDF-1.4\n");
     writeFile(at(u"prog/PDFFile/guide.pdf"_s), "%PDF-1.4\n");
-    platform::setProgramFolder(at(u"prog"_s));
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s)));
 }
 
 void TestIndexEditor::init()

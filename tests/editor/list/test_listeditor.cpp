@@ -264,7 +264,7 @@ void TestListEditor::initTestCase()
     const QDir codes(shippedDtdFolder() + u"/../code"_s);
     for (const QString &list : codes.entryList(QDir::Files))
         QVERIFY(QFile::copy(codes.filePath(list), program + u"/code/"_s + list));
-    platform::setProgramFolder(program);
+    platform::setProgramFolder(QDir::toNativeSeparators(program));
 
     m_desktop.emplace(at(u"desktop"_s));
     // The pages tell the sections apart: case i, tab t, guide g (1 POINT, 2 GUIDE) give "itg".

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -225,7 +226,7 @@ void TestListGrids::initTestCase()
     writeFile(at(u"files/DOC1.PDF"_s), "%PDF-1.4\n");
     writeFile(at(u"files/DOC2.PDF"_s), "%PDF-1.4\n");
     writeFile(at(u"files/PLAN.zzqq"_s), "plan");
-    platform::setProgramFolder(at(u"prog"_s));
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s)));
 }
 
 void TestListGrids::setsUpTheGrids_data()
@@ -292,8 +293,9 @@ void TestListGrids::missingCodeListLeavesItsColumnFree()
     QFETCH(ListKind, kind);
     QFETCH(QStringList, messages);
     QFETCH(int, column);
-    platform::setProgramFolder(at(u"empty"_s));
-    const auto restore = qScopeGuard([this] { platform::setProgramFolder(at(u"prog"_s)); });
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"empty"_s)));
+    const auto restore =
+        qScopeGuard([this] { platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s))); });
     ExpectBoxes boxes;
     for (const QString &message : messages) {
         boxes.expect({u"ファイルが見つかりません。( 53)"_s, AnswerOk, u"エラー:fFrmStyle"_s});
