@@ -15,6 +15,7 @@
 #include "platform/associations.h"
 #include "platform/codepage.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "support/scratch.h"
 #include "support/testdesktop.h"
@@ -209,7 +210,8 @@ private:
     void writeIndex(int kind, const QList<QPair<int, QString>> &values = {});
     std::unique_ptr<IndexModel> readBack(int kind);
     std::unique_ptr<IndexEditor> open(int kind);
-    QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Paths as the system writes them.
+    QString at(const QString &path) const { return QDir::toNativeSeparators(m_temp.filePath(path)); }
     QString indexPath(int kind) const { return m_shell.root + QString::fromLatin1(twin(kind).fileName); }
 
     QTemporaryDir m_temp;
@@ -230,7 +232,7 @@ void TestIndexEditor::initTestCase()
     writeFile(at(u"prog/PDFFile/PdfSearch.ini"_s), guides);
     writeFile(at(u"prog/PDFFile/point.pdf"_s), "%PDF-1.4\n");
     writeFile(at(u"prog/PDFFile/guide.pdf"_s), "%PDF-1.4\n");
-    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s)));
+    platform::setProgramFolder(at(u"prog"_s));
 }
 
 void TestIndexEditor::init()
@@ -239,7 +241,7 @@ void TestIndexEditor::init()
     g_strAgencyFlag = u"0"_s;
     m_shell = FakeShell{};
     QDir(at(u"root"_s)).removeRecursively();
-    m_shell.root = at(u"root"_s) + u'/';
+    m_shell.root = at(u"root"_s) + platform::separator();
     m_shell.display = at(u"temp/tovraectemp/temporary.xml"_s);
     QVERIFY(QDir().mkpath(m_shell.root));
     QVERIFY(QDir().mkpath(at(u"temp/tovraectemp"_s)));

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
 #include "support/filedialogs.h"
@@ -238,7 +239,8 @@ private:
     /// Writes the case's file with one record named and pointing at A001.PDF, and its DTD.
     void writeList(bool withDtd = true);
     std::unique_ptr<ListDocument> readBack();
-    QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Paths as the system writes them.
+    QString at(const QString &path) const { return QDir::toNativeSeparators(m_temp.filePath(path)); }
     /// Makes the report folder a link to a folder outside the deliverable, which it gives
     /// ("" when the link cannot be made).
     QString linkReportFolderOutside()
@@ -264,7 +266,7 @@ void TestListEditor::initTestCase()
     const QDir codes(shippedDtdFolder() + u"/../code"_s);
     for (const QString &list : codes.entryList(QDir::Files))
         QVERIFY(QFile::copy(codes.filePath(list), program + u"/code/"_s + list));
-    platform::setProgramFolder(QDir::toNativeSeparators(program));
+    platform::setProgramFolder(program);
 
     m_desktop.emplace(at(u"desktop"_s));
     // The pages tell the sections apart: case i, tab t, guide g (1 POINT, 2 GUIDE) give "itg".
@@ -290,8 +292,8 @@ void TestListEditor::init()
     fillFolderTables();
     m_shell = FakeShell{};
     QDir(at(u"root"_s)).removeRecursively();
-    m_shell.root = at(u"root"_s) + u'/';
-    m_shell.dtdSource = shippedDtdFolder() + u'/';
+    m_shell.root = at(u"root"_s) + platform::separator();
+    m_shell.dtdSource = QDir::toNativeSeparators(shippedDtdFolder()) + platform::separator();
     m_shell.display = at(u"temp/tovraectemp/temporary.xml"_s);
     QVERIFY(QDir().mkpath(at(u"temp/tovraectemp"_s)));
     QVERIFY(QDir().mkpath(m_shell.root));

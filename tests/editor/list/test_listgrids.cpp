@@ -207,7 +207,8 @@ private slots:
     void gridsShowEveryEntry();
 
 private:
-    QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Paths as the system writes them, as dialogs and drops give them.
+    QString at(const QString &path) const { return QDir::toNativeSeparators(m_temp.filePath(path)); }
     QTemporaryDir m_temp;
     std::optional<TestDesktop> m_desktop;
 };
@@ -226,7 +227,7 @@ void TestListGrids::initTestCase()
     writeFile(at(u"files/DOC1.PDF"_s), "%PDF-1.4\n");
     writeFile(at(u"files/DOC2.PDF"_s), "%PDF-1.4\n");
     writeFile(at(u"files/PLAN.zzqq"_s), "plan");
-    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s)));
+    platform::setProgramFolder(at(u"prog"_s));
 }
 
 void TestListGrids::setsUpTheGrids_data()
@@ -293,9 +294,10 @@ void TestListGrids::missingCodeListLeavesItsColumnFree()
     QFETCH(ListKind, kind);
     QFETCH(QStringList, messages);
     QFETCH(int, column);
-    platform::setProgramFolder(QDir::toNativeSeparators(at(u"empty"_s)));
-    const auto restore =
-        qScopeGuard([this] { platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s))); });
+    // A program folder whose code lists are not there (the folder for them is).
+    QVERIFY(QDir().mkpath(at(u"empty/code"_s)));
+    platform::setProgramFolder(at(u"empty"_s));
+    const auto restore = qScopeGuard([this] { platform::setProgramFolder(at(u"prog"_s)); });
     ExpectBoxes boxes;
     for (const QString &message : messages) {
         boxes.expect({u"ファイルが見つかりません。( 53)"_s, AnswerOk, u"エラー:fFrmStyle"_s});
