@@ -589,7 +589,9 @@ void TestIndexEditor::saveRefusesReadOnlyAndWritesMissingFile()
     QCOMPARE(fileContent(indexPath(kind)), before);
     QCOMPARE(fileContent(settingsFilePath()), settings);
 
-    // A file deleted since the window opened is written anew.
+    // A file deleted since the window opened is written anew (writable first: Windows
+    // deletes no read-only file).
+    QVERIFY(QFile::setPermissions(indexPath(kind), QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(QFile::remove(indexPath(kind)));
     {
         ExpectBoxes boxes{{u"ファイルを保存しました。     "_s, controls::AnswerOk, u"確認"_s}};

@@ -232,7 +232,10 @@ private slots:
 
 private:
     const Case &useCase(int index);
-    QString folder() const { return m_shell.root + QString::fromUtf16(m_shell.current->folder) + u'/'; }
+    QString folder() const
+    {
+        return m_shell.root + QString::fromUtf16(m_shell.current->folder) + platform::separator();
+    }
     const DeliveryPlace &place() const { return *placeOfFolder(QString::fromUtf16(m_shell.current->folder)); }
     QString file() const { return place().xmlPath(m_shell.root); }
     QString dtd() const { return place().dtdPath(m_shell.root); }
