@@ -634,6 +634,8 @@ void TestListEditor::deleteOfALinkedFolderRemovesOnlyTheLink()
     useCase(0);
     const QString outside = linkReportFolderOutside();
     QVERIFY(!outside.isEmpty());
+    if (!QFileInfo(m_shell.root + u"REPORT"_s).isSymbolicLink())
+        QSKIP("links to folders are shortcut files here, which the program does not follow");
     writeList();
     const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
     ListEditor *editor = m_shell.open();
@@ -652,6 +654,8 @@ void TestListEditor::saveIntoALinkedFolderWritesNothingOutside()
     const Case &c = useCase(0);
     const QString outside = linkReportFolderOutside();
     QVERIFY(!outside.isEmpty());
+    if (!QFileInfo(m_shell.root + u"REPORT"_s).isSymbolicLink())
+        QSKIP("links to folders are shortcut files here, which the program does not follow");
     writeList();
     const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
     ListEditor *editor = m_shell.open();
