@@ -9,7 +9,9 @@ set(mingw_triplet x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# What runs the built executables, the tests among them; a cache setting, so that a test
+# run can put a runner of its own around Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine CACHE STRING "Runs a Windows executable on this system")
 
 if(NOT VELMORA_MINGW_PREFIX AND DEFINED ENV{VELMORA_MINGW_PREFIX})
   set(VELMORA_MINGW_PREFIX $ENV{VELMORA_MINGW_PREFIX})

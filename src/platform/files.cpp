@@ -4,9 +4,20 @@
 
 namespace platform {
 
-PathParts splitPath(const QString &path)
+/// The path with the system's separator: Windows takes "/" as well as "\\", and so does a
+/// path that reaches us from the toolkit.
+static QString withSeparator(const QString &path)
+{
+    QString native = path;
+    if (separator() == u'\\')
+        native.replace(u'/', u'\\');
+    return native;
+}
+
+PathParts splitPath(const QString &given)
 {
     const QChar sep = separator();
+    const QString path = withSeparator(given);
     PathParts parts;
     qsizetype start = 0;
     const QString doubled = QString(2, sep);
@@ -57,9 +68,10 @@ QString withoutFinalSeparator(const QString &path)
 
 QString joinPath(const QString &folder, const QString &name)
 {
-    if (folder.isEmpty() || folder.endsWith(separator()))
-        return folder + name;
-    return folder + separator() + name;
+    const QString native = withSeparator(folder);
+    if (native.isEmpty() || native.endsWith(separator()))
+        return native + name;
+    return native + separator() + name;
 }
 
 QString findEntry(const QString &folder, const QString &name)

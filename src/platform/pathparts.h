@@ -1,5 +1,6 @@
 #pragma once
-// Taking a path apart and putting it together, with the system's separator.
+// Taking a path apart and putting it together, with the system's separator. On Windows a
+// path may hold "/" as well, as the system allows; what comes out holds backslashes alone.
 // Text only: nothing here touches the disk.
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures drawn for the program: its own icon, those of the start window's buttons
-// and those of the menu tree. Each is a vector drawing, so it stays sharp at any size and
-// display scale.
+// and those of the menu tree. Each is drawn as a vector drawing and rendered at every size
+// the program shows it, so it stays sharp at any size and display scale.
 
 #include <QIcon>
 

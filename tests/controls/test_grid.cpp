@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -495,8 +496,10 @@ void TestGrid::offersAndTakesDroppedFiles()
     QCOMPARE(dropped.count(), 1);
     QCOMPARE(dropped[0][0].toInt(), 3);
     QCOMPARE(dropped[0][1].toInt(), 2);
+    // The paths come with the system's separator.
     QCOMPARE(dropped[0][2].toStringList(),
-             QStringList({QStringLiteral("/data/b/D2.PDF"), QStringLiteral("/data/a/D1.PDF")}));
+             QStringList({QDir::toNativeSeparators(QStringLiteral("/data/b/D2.PDF")),
+                          QDir::toNativeSeparators(QStringLiteral("/data/a/D1.PDF"))}));
 }
 
 void TestGrid::selectsBlocksAndRows()

@@ -6,53 +6,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <functional>
 
 using namespace platform;
 
 namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
 
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
 }
-
-/// Makes every write beyond a few bytes fail as on a full disk, for its lifetime.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -61,7 +25,7 @@ class TestFiles : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void replacesAndKeepsMode();
+    void replacesAndKeepsPermissions();
     void refusesReadOnlyAndLinks_data();
     void refusesReadOnlyAndLinks();
     void leavesNoStrayFileOnFailure();
@@ -70,7 +34,11 @@ private slots:
     void tellsKindsOfEntries();
     void listsByKind();
     void sizesAbove2GbWithoutFollowingLinks();
+    void deletesTreeButNotWhatLinksPointTo_data();
     void deletesTreeButNotWhatLinksPointTo();
+    void walksNoJunction();
+    void keepsAFileThatAnotherProgramHolds();
+    void handlesJapaneseNamesAndBlanks();
     void makesFolders();
     void copiesFiles();
     void keepsPrivateFoldersPrivate();
@@ -78,7 +46,9 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    /// A path below the test's folder, with the system's separator.
+    QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
+    QString root() const { return QDir::toNativeSeparators(m_dir->path()); }
 };
 
 void TestFiles::init()
@@ -87,15 +57,18 @@ void TestFiles::init()
     QVERIFY(m_dir->isValid());
 }
 
-void TestFiles::replacesAndKeepsMode()
+void TestFiles::replacesAndKeepsPermissions()
 {
     const QString file = path(QStringLiteral("a.xml"));
     replaceFile(file, "new file");
     QCOMPARE(fileContent(file), QByteArray("new file"));
-    setMode(file, 0640);
+    const QString fresh = permissionsOf(file);
+    restrictPermissions(file);
+    const QString restricted = permissionsOf(file);
+    QVERIFY(restricted != fresh);
     replaceFile(file, QByteArray("second\r\n\x82\xa0"));
     QCOMPARE(fileContent(file), QByteArray("second\r\n\x82\xa0"));
-    QCOMPARE(modeOf(file), mode_t(0640));
+    QCOMPARE(permissionsOf(file), restricted);
     replaceFile(file, "");
     QCOMPARE(fileContent(file), QByteArray());
     QCOMPARE(readFile(file), QByteArray());
@@ -126,9 +99,9 @@ void TestFiles::refusesReadOnlyAndLinks()
         writeFile(target, "old");
         setMode(target, 0444);
     } else if (kind == u"link") {
-        QVERIFY(QFile::link(outside, target));
+        REQUIRE_LINK(outside, target);
     } else if (kind == u"dangling") {
-        QVERIFY(QFile::link(path(QStringLiteral("nowhere.xml")), target));
+        REQUIRE_LINK(path(QStringLiteral("nowhere.xml")), target);
     } else {
         QVERIFY(QDir().mkdir(target));
     }
@@ -153,30 +126,33 @@ void TestFiles::leavesNoStrayFileOnFailure()
     const QString file = path(QStringLiteral("a.xml"));
     writeFile(file, "old content");
     const QStringList before = entries(m_dir->path());
-    {
-        const FileSizeLimit limit(100);
-        try {
-            replaceFile(file, QByteArray(5000, 'x'));
-            QFAIL("written beyond the limit");
-        } catch (const Error &e) {
-            QCOMPARE(e.number(), int(kErrDiskFull));
-        }
-        try {
-            copyFile(file + QStringLiteral("-missing"), path(QStringLiteral("b.xml")));
-            QFAIL("copied a missing file");
-        } catch (const Error &e) {
-            QCOMPARE(e.number(), int(kErrFileNotFound));
-        }
+    try {
+        copyFile(file + QStringLiteral("-missing"), path(QStringLiteral("b.xml")));
+        QFAIL("copied a missing file");
+    } catch (const Error &e) {
+        QCOMPARE(e.number(), int(kErrFileNotFound));
     }
-    QCOMPARE(entries(m_dir->path()), before);
-    QCOMPARE(fileContent(file), QByteArray("old content"));
-
     try {
         replaceFile(path(QStringLiteral("no/such/folder/a.xml")), "x");
         QFAIL("written into a missing folder");
     } catch (const Error &e) {
         QCOMPARE(e.number(), int(kErrPathNotFound));
     }
+    QCOMPARE(entries(m_dir->path()), before);
+
+    {
+        const WriteLimit limit(100);
+        if (!limit.whyNotLimited().isEmpty())
+            QSKIP(qPrintable(limit.whyNotLimited()));
+        try {
+            replaceFile(file, QByteArray(5000, 'x'));
+            QFAIL("written beyond the limit");
+        } catch (const Error &e) {
+            QCOMPARE(e.number(), int(kErrDiskFull));
+        }
+    }
+    QCOMPARE(entries(m_dir->path()), before);
+    QCOMPARE(fileContent(file), QByteArray("old content"));
 }
 
 void TestFiles::writesOverAnotherSpelling()
@@ -195,62 +171,68 @@ void TestFiles::findsNamesWithoutCase()
     writeFile(path(QStringLiteral("Drawing/ORG/Plan.pdf")), "");
     writeFile(path(QStringLiteral("Drawing/ORG/plan.PDF")), "");
     writeFile(path(QStringLiteral("Drawing/ORG/Only.txt")), "");
-    const QString root = m_dir->path();
-    QCOMPARE(resolveCase(root + QStringLiteral("/DRAWING/org/ONLY.TXT")),
-             root + QStringLiteral("/Drawing/ORG/Only.txt"));
-    // An exact spelling wins over the first of the others.
-    QCOMPARE(resolveCase(root + QStringLiteral("/drawing/org/plan.PDF")),
-             root + QStringLiteral("/Drawing/ORG/plan.PDF"));
-    QCOMPARE(resolveCase(root + QStringLiteral("/drawing/org/")), root + QStringLiteral("/Drawing/ORG/"));
-    QCOMPARE(resolveCase(root + QStringLiteral("/drawing/none/plan.pdf")), QString());
-    QCOMPARE(findEntry(root + QStringLiteral("/drawing"), QStringLiteral("Org")), QStringLiteral("ORG"));
-    QCOMPARE(findEntry(root + QStringLiteral("/drawing"), QStringLiteral("ORX")), QString());
-    QCOMPARE(findEntry(root + QStringLiteral("/missing"), QStringLiteral("ORG")), QString());
+    QCOMPARE(resolveCase(path(QStringLiteral("DRAWING/org/ONLY.TXT"))),
+             path(QStringLiteral("Drawing/ORG/Only.txt")));
+    // An exact spelling wins over the first of the others (where a disk holds both).
+    if (entries(path(QStringLiteral("Drawing/ORG"))).size() == 3)
+        QCOMPARE(resolveCase(path(QStringLiteral("drawing/org/plan.PDF"))),
+                 path(QStringLiteral("Drawing/ORG/plan.PDF")));
+    QCOMPARE(resolveCase(path(QStringLiteral("drawing/org/"))), path(QStringLiteral("Drawing/ORG/")));
+    QCOMPARE(resolveCase(path(QStringLiteral("drawing/none/plan.pdf"))), QString());
+    QCOMPARE(findEntry(path(QStringLiteral("drawing")), QStringLiteral("Org")), QStringLiteral("ORG"));
+    QCOMPARE(findEntry(path(QStringLiteral("drawing")), QStringLiteral("ORX")), QString());
+    QCOMPARE(findEntry(path(QStringLiteral("missing")), QStringLiteral("ORG")), QString());
 }
 
 void TestFiles::tellsKindsOfEntries()
 {
     writeFile(path(QStringLiteral("File.txt")), "x");
     writeFile(path(QStringLiteral(".hidden")), "x");
+    makeHidden(path(QStringLiteral(".hidden")));
     QVERIFY(QDir().mkdir(path(QStringLiteral("Sub"))));
-    QVERIFY(QFile::link(path(QStringLiteral("File.txt")), path(QStringLiteral("link.txt"))));
-    QVERIFY(QFile::link(path(QStringLiteral("Sub")), path(QStringLiteral("linkdir"))));
 
     QCOMPARE(entryKind(path(QStringLiteral("file.TXT"))), EntryKind::File);
     QCOMPARE(entryKind(path(QStringLiteral("sub"))), EntryKind::Folder);
-    QCOMPARE(entryKind(path(QStringLiteral("LINK.txt"))), EntryKind::Link);
     QCOMPARE(entryKind(path(QStringLiteral("none"))), EntryKind::Missing);
     QVERIFY(isNormalFile(path(QStringLiteral("FILE.txt"))));
     QVERIFY(!isNormalFile(path(QStringLiteral(".hidden"))));
-    QVERIFY(!isNormalFile(path(QStringLiteral("link.txt"))));
+    QVERIFY(isHidden(path(QStringLiteral(".hidden"))));
+    QVERIFY(!isHidden(path(QStringLiteral("File.txt"))));
     QVERIFY(!isNormalFile(path(QStringLiteral("Sub"))));
     QVERIFY(isFolder(path(QStringLiteral("SUB/"))));
-    QVERIFY(!isFolder(path(QStringLiteral("linkdir"))));
 
     setMode(path(QStringLiteral("File.txt")), 0444);
     QCOMPARE(readOnlyAttribute(path(QStringLiteral("file.txt"))), std::optional<bool>(true));
     setMode(path(QStringLiteral("File.txt")), 0200);
     QCOMPARE(readOnlyAttribute(path(QStringLiteral("File.txt"))), std::optional<bool>(false));
     QCOMPARE(readOnlyAttribute(path(QStringLiteral("none"))), std::nullopt);
+
+    REQUIRE_LINK(path(QStringLiteral("File.txt")), path(QStringLiteral("link.txt")));
+    REQUIRE_LINK(path(QStringLiteral("Sub")), path(QStringLiteral("linkdir")));
+    QCOMPARE(entryKind(path(QStringLiteral("LINK.txt"))), EntryKind::Link);
+    QVERIFY(!isNormalFile(path(QStringLiteral("link.txt"))));
+    QVERIFY(!isFolder(path(QStringLiteral("linkdir"))));
+    // The attribute of a link is that of what it leads to.
+    setMode(path(QStringLiteral("File.txt")), 0444);
+    QCOMPARE(readOnlyAttribute(path(QStringLiteral("link.txt"))), std::optional<bool>(true));
 }
 
 void TestFiles::listsByKind()
 {
     writeFile(path(QStringLiteral("a.txt")), "x");
     writeFile(path(QStringLiteral(".b")), "x");
+    makeHidden(path(QStringLiteral(".b")));
     QVERIFY(QDir().mkdir(path(QStringLiteral("Sub"))));
-    QVERIFY(QFile::link(path(QStringLiteral("Sub")), path(QStringLiteral("link"))));
+    REQUIRE_LINK(path(QStringLiteral("Sub")), path(QStringLiteral("link")));
     auto sorted = [](QStringList names) {
         names.sort();
         return names;
     };
-    QCOMPARE(sorted(listFolder(m_dir->path(), ListFilter::Files)),
+    QCOMPARE(sorted(listFolder(root(), ListFilter::Files)),
              (QStringList{QStringLiteral(".b"), QStringLiteral("a.txt")}));
-    QCOMPARE(listFolder(m_dir->path() + QStringLiteral("/"), ListFilter::Folders),
-             QStringList{QStringLiteral("Sub")});
-    QCOMPARE(sorted(listFolder(m_dir->path())),
-             (QStringList{QStringLiteral(".b"), QStringLiteral("Sub"), QStringLiteral("a.txt"),
-                          QStringLiteral("link")}));
+    QCOMPARE(listFolder(root() + separator(), ListFilter::Folders), QStringList{QStringLiteral("Sub")});
+    QCOMPARE(sorted(listFolder(root())), (QStringList{QStringLiteral(".b"), QStringLiteral("Sub"),
+                                                      QStringLiteral("a.txt"), QStringLiteral("link")}));
     QVERIFY_THROWS_EXCEPTION(Error, listFolder(path(QStringLiteral("none"))));
 }
 
@@ -264,32 +246,53 @@ void TestFiles::sizesAbove2GbWithoutFollowingLinks()
     QVERIFY(sparse.resize(3LL << 30));
     sparse.close();
     writeFile(path(QStringLiteral("tree/.hidden")), "12345");
-    QVERIFY(QFile::link(outside.path(), path(QStringLiteral("tree/out"))));
-    QVERIFY(QFile::link(outside.filePath(QStringLiteral("big")), path(QStringLiteral("tree/big"))));
+    makeHidden(path(QStringLiteral("tree/.hidden")));
     QCOMPARE(folderSize(path(QStringLiteral("TREE/"))), (3LL << 30) + 5);
     QVERIFY_THROWS_EXCEPTION(Error, folderSize(path(QStringLiteral("none"))));
+    REQUIRE_LINK(QDir::toNativeSeparators(outside.path()), path(QStringLiteral("tree/out")));
+    REQUIRE_LINK(QDir::toNativeSeparators(outside.filePath(QStringLiteral("big"))),
+                 path(QStringLiteral("tree/big")));
+    QCOMPARE(folderSize(path(QStringLiteral("TREE/"))), (3LL << 30) + 5);
+}
+
+void TestFiles::deletesTreeButNotWhatLinksPointTo_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<LinkKind>("kind");
+    QTest::newRow("no link") << false << LinkKind::Symbolic;
+    QTest::newRow("symbolic links") << true << LinkKind::Symbolic;
+    QTest::newRow("junction") << true << LinkKind::Junction;
 }
 
 void TestFiles::deletesTreeButNotWhatLinksPointTo()
 {
+    QFETCH(bool, linked);
+    QFETCH(LinkKind, kind);
     QTemporaryDir outside;
+    const QString outsideFolder = QDir::toNativeSeparators(outside.path());
     writeFile(outside.filePath(QStringLiteral("keep.txt")), "keep");
     QVERIFY(QDir().mkpath(path(QStringLiteral("Tree/sub/deep"))));
     writeFile(path(QStringLiteral("Tree/sub/deep/ro.txt")), "x");
     setMode(path(QStringLiteral("Tree/sub/deep/ro.txt")), 0444);
     setMode(path(QStringLiteral("Tree/sub/deep")), 0555);
-    QVERIFY(QFile::link(outside.path(), path(QStringLiteral("Tree/sub/out"))));
-    QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep.txt")), path(QStringLiteral("Tree/keep"))));
+    if (linked) {
+        REQUIRE_LINK(outsideFolder, path(QStringLiteral("Tree/sub/out")), kind);
+        if (kind == LinkKind::Symbolic)
+            REQUIRE_LINK(QDir::toNativeSeparators(outside.filePath(QStringLiteral("keep.txt"))),
+                         path(QStringLiteral("Tree/keep")));
+    }
 
     deleteTree(path(QStringLiteral("tree/")));
     QCOMPARE(entries(m_dir->path()), QStringList());
     QCOMPARE(fileContent(outside.filePath(QStringLiteral("keep.txt"))), QByteArray("keep"));
 
-    // A link given as the folder goes, and only the link.
-    QVERIFY(QFile::link(outside.path(), path(QStringLiteral("linked"))));
-    deleteTree(path(QStringLiteral("linked")));
-    QCOMPARE(entries(m_dir->path()), QStringList());
-    QCOMPARE(entries(outside.path()), QStringList{QStringLiteral("keep.txt")});
+    if (linked) {
+        // A link given as the folder goes, and only the link.
+        REQUIRE_LINK(outsideFolder, path(QStringLiteral("linked")), kind);
+        deleteTree(path(QStringLiteral("linked")));
+        QCOMPARE(entries(m_dir->path()), QStringList());
+        QCOMPARE(entries(outside.path()), QStringList{QStringLiteral("keep.txt")});
+    }
 
     try {
         deleteTree(path(QStringLiteral("none")));
@@ -297,6 +300,67 @@ void TestFiles::deletesTreeButNotWhatLinksPointTo()
     } catch (const Error &e) {
         QCOMPARE(e.number(), int(kErrPathNotFound));
     }
+}
+
+void TestFiles::walksNoJunction()
+{
+    QTemporaryDir outside;
+    writeFile(outside.filePath(QStringLiteral("big")), QByteArray(1000, 'x'));
+    writeFile(path(QStringLiteral("tree/a.txt")), "12345");
+    REQUIRE_LINK(QDir::toNativeSeparators(outside.path()), path(QStringLiteral("tree/out")),
+                 LinkKind::Junction);
+    QCOMPARE(entryKind(path(QStringLiteral("tree/OUT"))), EntryKind::Link);
+    QVERIFY(!isFolder(path(QStringLiteral("tree/out"))));
+    QCOMPARE(listFolder(path(QStringLiteral("tree")), ListFilter::Folders), QStringList());
+    QCOMPARE(listFolder(path(QStringLiteral("tree")), ListFilter::Files),
+             QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(folderSize(path(QStringLiteral("tree"))), 5);
+    QVERIFY_THROWS_EXCEPTION(Error, requirePrivateFolder(path(QStringLiteral("tree/out"))));
+}
+
+void TestFiles::keepsAFileThatAnotherProgramHolds()
+{
+    const QString file = path(QStringLiteral("Tree/INDEX_D.XML"));
+    writeFile(file, "old");
+    const QStringList before = entries(path(QStringLiteral("Tree")));
+    {
+        const HeldOpen held(file);
+        if (!held.whyNotHeld().isEmpty())
+            QSKIP(qPrintable(held.whyNotHeld()));
+        for (const auto &attempt :
+             {std::function<void()>([&] { replaceFile(file, "new"); }),
+              std::function<void()>([&] { deleteTree(path(QStringLiteral("Tree"))); })}) {
+            try {
+                attempt();
+                QFAIL("the held file was changed");
+            } catch (const Error &e) {
+                QCOMPARE(e.boxText(), QStringLiteral("ファイルは他のプログラムが使用中です。( 70)"));
+            }
+            QCOMPARE(entries(path(QStringLiteral("Tree"))).join(u','), before.join(u','));
+            QCOMPARE(fileContent(file), QByteArray("old"));
+        }
+    }
+    replaceFile(file, "new");
+    QCOMPARE(fileContent(file), QByteArray("new"));
+}
+
+void TestFiles::handlesJapaneseNamesAndBlanks()
+{
+    const QString folder = path(QStringLiteral("電子 成果品"));
+    makeFolder(folder);
+    makeFolder(path(QStringLiteral("電子 成果品/報告 書")));
+    const QString file = path(QStringLiteral("電子 成果品/報告 書/図面 一覧.xml"));
+    replaceFile(file, "\x82\xa0");
+    copyFile(file, path(QStringLiteral("電子 成果品/写し ①.xml")));
+    QCOMPARE(readFile(path(QStringLiteral("電子 成果品/写し ①.XML"))), QByteArray("\x82\xa0"));
+    QCOMPARE(resolveCase(path(QStringLiteral("電子 成果品/報告 書/図面 一覧.XML"))), file);
+    QVERIFY(isNormalFile(file));
+    QCOMPARE(listFolder(folder, ListFilter::Folders), QStringList{QStringLiteral("報告 書")});
+    QCOMPARE(folderSize(folder), 4);
+    QCOMPARE(realPath(path(QStringLiteral("電子 成果品/報告 書/"))),
+             QDir::toNativeSeparators(QDir(path(QStringLiteral("電子 成果品/報告 書"))).canonicalPath()));
+    deleteTree(folder);
+    QCOMPARE(entries(m_dir->path()), QStringList());
 }
 
 void TestFiles::makesFolders()
@@ -313,56 +377,65 @@ void TestFiles::copiesFiles()
 {
     writeFile(path(QStringLiteral("a.dtd")), "<!ELEMENT a>");
     writeFile(path(QStringLiteral("B.DTD")), "old");
-    setMode(path(QStringLiteral("B.DTD")), 0600);
+    restrictPermissions(path(QStringLiteral("B.DTD")));
+    const QString restricted = permissionsOf(path(QStringLiteral("B.DTD")));
     copyFile(path(QStringLiteral("A.DTD")), path(QStringLiteral("b.dtd")));
     QCOMPARE(fileContent(path(QStringLiteral("B.DTD"))), QByteArray("<!ELEMENT a>"));
-    QCOMPARE(modeOf(path(QStringLiteral("B.DTD"))), mode_t(0600));
+    QCOMPARE(permissionsOf(path(QStringLiteral("B.DTD"))), restricted);
 }
 
 void TestFiles::keepsPrivateFoldersPrivate()
 {
     const QString own = path(QStringLiteral("own"));
     makePrivateFolder(own);
-    QCOMPARE(modeOf(own), mode_t(0700));
+    QVERIFY2(isPrivateToUser(own), qPrintable(permissionsOf(own)));
     requirePrivateFolder(own);
+    QVERIFY2(isPrivateToUser(own), qPrintable(permissionsOf(own)));
     QVERIFY_THROWS_EXCEPTION(Error, makePrivateFolder(own));
 
     // An own folder that others may enter is closed to them.
     const QString open = path(QStringLiteral("open"));
     makeFolder(open);
-    setMode(open, 0777);
-    requirePrivateFolder(open + u'/');
-    QCOMPARE(modeOf(open), mode_t(0700));
+    openToEveryone(open);
+    QVERIFY(!isPrivateToUser(open));
+    requirePrivateFolder(open + separator());
+    QVERIFY2(isPrivateToUser(open), qPrintable(permissionsOf(open)));
 
-    QVERIFY(QFile::link(own, path(QStringLiteral("link"))));
     writeFile(path(QStringLiteral("file")), "x");
-    for (const char *name : {"link", "file", "missing"}) {
+    for (const char *name : {"file", "missing"}) {
         const QString target = path(QString::fromLatin1(name));
         QVERIFY_THROWS_EXCEPTION(Error, requirePrivateFolder(target));
     }
-    QCOMPARE(modeOf(own), mode_t(0700)); // the link's target was left alone
 
-    // A folder of another user: the system's root folder, or one given away.
-    QString foreign = QStringLiteral("/");
-    if (::getuid() == 0) {
-        foreign = path(QStringLiteral("foreign"));
-        makeFolder(foreign);
-        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    // A folder of another user: the system's own, or one given away.
+    QString whyNot;
+    const QString foreign = foreignFolder(root(), whyNot);
+    if (foreign.isEmpty()) {
+        qInfo("%s", qPrintable(whyNot));
+    } else {
+        try {
+            requirePrivateFolder(foreign);
+            QFAIL("another user's folder was taken");
+        } catch (const Error &e) {
+            QCOMPARE(e.number(), int(kErrPermission));
+        }
     }
-    try {
-        requirePrivateFolder(foreign);
-        QFAIL("another user's folder was taken");
-    } catch (const Error &e) {
-        QCOMPARE(e.number(), int(kErrPermission));
-    }
+
+    const QString other = path(QStringLiteral("other"));
+    makeFolder(other);
+    openToEveryone(other);
+    REQUIRE_LINK(other, path(QStringLiteral("link")));
+    QVERIFY_THROWS_EXCEPTION(Error, requirePrivateFolder(path(QStringLiteral("link"))));
+    QVERIFY(!isPrivateToUser(other)); // the link's target was left alone
 }
 
 void TestFiles::resolvesRealPaths()
 {
     makeFolder(path(QStringLiteral("Real")));
     makeFolder(path(QStringLiteral("Real/Sub")));
-    QVERIFY(QFile::link(path(QStringLiteral("Real")), path(QStringLiteral("via"))));
-    const QString real = QDir(path(QStringLiteral("Real/Sub"))).canonicalPath();
+    const QString real = QDir::toNativeSeparators(QDir(path(QStringLiteral("Real/Sub"))).canonicalPath());
+    QCOMPARE(realPath(path(QStringLiteral("REAL/sub/"))), real);
+    REQUIRE_LINK(path(QStringLiteral("Real")), path(QStringLiteral("via")));
     QCOMPARE(realPath(path(QStringLiteral("VIA/sub/"))), real);
     QCOMPARE(realPath(path(QStringLiteral("via/../Real/Sub"))), real);
     QVERIFY(realPath(path(QStringLiteral("via/none"))).isEmpty());

@@ -2,25 +2,31 @@
 // The road through the program's own windows, for the tests that walk it: a program folder
 // of their own, the start window to the main frame, a node of the menu, and back.
 
+#include "common/globals.h"
 #include "common/programfolder.h"
 #include "controls/foldertree.h"
 #include "platform/codepage.h"
 #include "platform/environment.h"
 #include "shell/deliverykind.h"
+#include "shell/deliveryservices.h"
 #include "shell/kanrimenu.h"
 #include "shell/mainframe.h"
 #include "shell/newfolder.h"
+#include "shell/programeditors.h"
 #include "shell/selfolder.h"
+#include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "support/dtdcheck.h"
 #include "support/modalscript.h"
 #include "support/scratch.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace road {
@@ -50,6 +56,36 @@ inline bool makeProgram(const QString &program, const QString &deliverables, con
               platform::toSjis(QStringLiteral("[Path]\r\nDTD=DTD\r\nLastOpen=") + deliverables +
                                QStringLiteral("\r\nLastFileOpen=\r\n\r\n[Param]\r\n") + param));
     return true;
+}
+
+/// For initTestCase: closing the last window ends nothing, the instance lock has a runtime
+/// folder of the run's own, and the menu knows the program's editors.
+inline void prepareRuns()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    static QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    registerProgramEditors();
+}
+
+/// For init: fresh globals and services, the program folder made anew (see makeProgram),
+/// and an end of the program that ends nothing. False when the folder could not be made.
+inline bool freshRun(const QString &program, const QString &deliverables, const QString &param)
+{
+    resetGlobals();
+    deliveryServices().setPressedButton(0);
+    deliveryServices().setRootFolder(QString());
+    if (!makeProgram(program, deliverables, param))
+        return false;
+    setEndProgramHook([](int) {});
+    return true;
+}
+
+/// For cleanup: the program's end and its folder as they were.
+inline void endRun()
+{
+    setEndProgramHook({});
+    platform::setProgramFolder(QString());
 }
 
 /// From the start window in the start mode to the main frame of the delivery kind: mode 0

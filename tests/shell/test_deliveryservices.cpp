@@ -3,6 +3,7 @@
 #include "construction_docs/filekinds.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "shell/deliveryservices.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
@@ -16,23 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kSaveFailure = u"ファイルの保存中にエラーが発生しました。\n"_s;
 const QString kDisplayTitle = u"エラー:frmMain/OptHachu_Click"_s;
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
 
 /// The DTD that the file's DOCTYPE names.
 QString doctypeOf(const QString &file)
@@ -73,7 +63,12 @@ private slots:
     void preReads();
 
 private:
-    QString path(const QString &relative) const { return m_root + relative; }
+    /// A path below the root, and below the test's folder, with the system's separator.
+    QString path(const QString &relative) const { return QDir::toNativeSeparators(m_root + relative); }
+    QString temp(const QString &relative) const
+    {
+        return QDir::toNativeSeparators(m_temp->filePath(relative));
+    }
 
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_root;
@@ -87,8 +82,8 @@ void TestDeliveryServices::init()
     m_root = useScratchDeliverable(m_temp->path());
     m_services.setRootFolder(m_root);
     m_services.setPressedButton(kDesignServices);
-    qputenv("TEMP", QFile::encodeName(m_temp->filePath(u"temp"_s)));
-    QVERIFY(QDir().mkpath(m_temp->filePath(u"temp"_s)));
+    qputenv("TEMP", QFile::encodeName(temp(u"temp"_s)));
+    QVERIFY(QDir().mkpath(temp(u"temp"_s)));
 }
 
 void TestDeliveryServices::cleanup()
@@ -107,10 +102,12 @@ void TestDeliveryServices::tablesAgreeWithTheDocumentKinds()
         QCOMPARE(place.xmlFile(), QString::fromUtf16(def.xmlName));
         QCOMPARE(place.dtdFile(), QString::fromUtf16(def.dtdName));
         QCOMPARE(constFolderIndex(kind), folderEntries[kind]);
-        QCOMPARE(g_strConstFolders[folderEntries[kind] + 1], place.folderName() + u"/ORG"_s);
+        QCOMPARE(g_strConstFolders[folderEntries[kind] + 1],
+                 place.folderName() + platform::separator() + u"ORG"_s);
     }
     QCOMPARE(g_strConstFolders[14], u"DRAWINGF"_s);
-    QCOMPARE(g_strDesignFolders, (QStringList{u"REPORT"_s, u"REPORT/ORG"_s, u"DRAWING"_s, u"DRAWING/ORG"_s}));
+    QCOMPARE(g_strDesignFolders, (QStringList{u"REPORT"_s, QDir::toNativeSeparators(u"REPORT/ORG"_s),
+                                              u"DRAWING"_s, QDir::toNativeSeparators(u"DRAWING/ORG"_s)}));
     QVERIFY_THROWS_EXCEPTION(platform::Error, constDocPlace(9));
     QCOMPARE(knownDtdNames().size(), 13);
 }
@@ -190,11 +187,11 @@ void TestDeliveryServices::createFailsWhenTheWriteFails()
 void TestDeliveryServices::writesNothingThroughALinkOutOfTheRoot()
 {
     // A deliverable from outside: REPORT leads out of the root, DRAWING to a folder in it.
-    const QString outside = m_temp->filePath(u"outside"_s);
+    const QString outside = temp(u"outside"_s);
     QVERIFY(QDir().mkpath(outside));
     QVERIFY(QDir().mkpath(path(u"real"_s)));
-    QVERIFY(QFile::link(outside, path(u"REPORT"_s)));
-    QVERIFY(QFile::link(path(u"real"_s), path(u"DRAWING"_s)));
+    REQUIRE_LINK(outside, path(u"REPORT"_s));
+    REQUIRE_LINK(path(u"real"_s), path(u"DRAWING"_s));
     const QString dtd = DeliveryServices::dtdFolder() + u"REP_B02.DTD"_s;
 
     ExpectBoxes boxes{{kSaveFailure + path(u"REPORT/REPORT.XML"_s) +
@@ -207,7 +204,7 @@ void TestDeliveryServices::writesNothingThroughALinkOutOfTheRoot()
     QVERIFY(!m_services.fncMkUnderDir(path(u"REPORT/ORG"_s), 0, 0));
     QVERIFY(boxes.verify());
     QVERIFY(entriesOf(outside).isEmpty());
-    QVERIFY(!QFileInfo::exists(m_temp->filePath(u"escaped.DTD"_s)));
+    QVERIFY(!QFileInfo::exists(temp(u"escaped.DTD"_s)));
 
     // A link that stays in the root is the user's own arrangement.
     QVERIFY(m_services.fncCreateXML(m_root, 2));
@@ -215,7 +212,7 @@ void TestDeliveryServices::writesNothingThroughALinkOutOfTheRoot()
     QVERIFY(QFileInfo::exists(path(u"real/DRAWING.XML"_s)));
     QVERIFY(QFileInfo::exists(path(u"real/DRAW_B02.DTD"_s)));
     // Outside the deliverable a copy goes where it is told.
-    QVERIFY(m_services.fncCopyFile(dtd, outside + u"/REP_B02.DTD"_s));
+    QVERIFY(m_services.fncCopyFile(dtd, QDir::toNativeSeparators(outside + u"/REP_B02.DTD"_s)));
 }
 
 void TestDeliveryServices::testsFilesAndDtds()
@@ -301,38 +298,42 @@ void TestDeliveryServices::makesSubfolders()
 
 void TestDeliveryServices::preparesTheDisplayFolder()
 {
-    const QString folder = m_temp->filePath(u"temp/tovraectemp"_s);
+    const QString folder = temp(u"temp/tovraectemp"_s);
     ExpectBoxes boxes;
-    QCOMPARE(m_services.SetTMPXMLDirectory(true), folder + u"/temporary.xml"_s);
-    QCOMPARE(modeOf(folder), mode_t(0700));
+    QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
+    QVERIFY2(isPrivateToUser(folder), qPrintable(permissionsOf(folder)));
     QCOMPARE(entriesOf(folder).size(), 13);
     for (const QString &dtd : knownDtdNames())
         QCOMPARE(fileContent(folder + u'/' + dtd), fileContent(shippedDtdFolder() + u'/' + dtd));
     // Each display replaces the copies.
     writeFile(folder + u"/REP_B02.DTD"_s, "changed");
-    QCOMPARE(m_services.SetTMPXMLDirectory(true), folder + u"/temporary.xml"_s);
+    QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
     QCOMPARE(fileContent(folder + u"/REP_B02.DTD"_s), fileContent(shippedDtdFolder() + u"/REP_B02.DTD"_s));
     QVERIFY(boxes.verify());
 
     // A DTD missing from the program: one error box, and the display goes on.
     QVERIFY(QFile::remove(DeliveryServices::dtdFolder() + u"MEET_B02.DTD"_s));
     ExpectBoxes missing{{u"ファイルが見つかりません。( 53)"_s, controls::AnswerOk, kDisplayTitle}};
-    QCOMPARE(m_services.SetTMPXMLDirectory(true), folder + u"/temporary.xml"_s);
+    QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
     QVERIFY(missing.verify());
 }
 
 void TestDeliveryServices::displayFolderWithoutTemp()
 {
-    const QByteArray temp = qgetenv("TEMP");
+    const QByteArray savedTemp = qgetenv("TEMP");
+    const QByteArray savedTmp = qgetenv("TMP");
     qunsetenv("TEMP");
-    qputenv("TMPDIR", QFile::encodeName(m_temp->filePath(u"system"_s)));
-    QVERIFY(QDir().mkpath(m_temp->filePath(u"system"_s)));
+    // The system's own folder for temporary files, as each system names it.
+    qputenv("TMPDIR", QFile::encodeName(temp(u"system"_s)));
+    qputenv("TMP", QFile::encodeName(temp(u"system"_s)));
+    QVERIFY(QDir().mkpath(temp(u"system"_s)));
     ExpectBoxes boxes;
     const QString shown = m_services.SetTMPXMLDirectory(true);
-    qputenv("TEMP", temp);
+    qputenv("TEMP", savedTemp);
+    qputenv("TMP", savedTmp);
     qunsetenv("TMPDIR");
-    QCOMPARE(shown, m_temp->filePath(u"system/tovraectemp/temporary.xml"_s));
-    QVERIFY(QFileInfo::exists(m_temp->filePath(u"system/tovraectemp/IDXD_B02.DTD"_s)));
+    QCOMPARE(shown, temp(u"system/tovraectemp/temporary.xml"_s));
+    QVERIFY(QFileInfo::exists(temp(u"system/tovraectemp/IDXD_B02.DTD"_s)));
     QVERIFY(boxes.verify());
 }
 
@@ -349,19 +350,19 @@ void TestDeliveryServices::refusesAStrangeDisplayFolder()
 {
     QFETCH(QString, what);
     QFETCH(QString, error);
-    const QString folder = m_temp->filePath(u"temp/tovraectemp"_s);
-    const QString elsewhere = m_temp->filePath(u"elsewhere"_s);
+    const QString folder = temp(u"temp/tovraectemp"_s);
+    const QString elsewhere = temp(u"elsewhere"_s);
     QVERIFY(QDir().mkpath(elsewhere));
     if (what == u"link") {
-        QVERIFY(QFile::link(elsewhere, folder));
+        REQUIRE_LINK(elsewhere, folder);
     } else {
-        if (::getuid() != 0)
-            QSKIP("only the superuser can lay out another user's folder");
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        const QString whyNot = giveAway(folder);
+        if (!whyNot.isEmpty())
+            QSKIP(qPrintable(whyNot));
     }
     ExpectBoxes boxes{{error, controls::AnswerOk, kDisplayTitle}};
-    QCOMPARE(m_services.SetTMPXMLDirectory(true), folder + u"/temporary.xml"_s);
+    QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
     QVERIFY(boxes.verify());
     QVERIFY(entriesOf(elsewhere).isEmpty());
     QVERIFY(entriesOf(folder).isEmpty());

@@ -85,27 +85,19 @@ private:
 
 void TestIndexRoad::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    static QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    registerProgramEditors();
+    road::prepareRuns();
 }
 
 void TestIndexRoad::init()
 {
-    resetGlobals();
-    deliveryServices().setPressedButton(0);
-    deliveryServices().setRootFolder(QString());
     m_program = m_temp.filePath(u"program"_s);
     m_deliverables = m_temp.filePath(u"deliverables"_s) + u'/';
-    QVERIFY(road::makeProgram(m_program, m_deliverables, u"OrderCode=\r\n"_s));
-    setEndProgramHook([](int) {});
+    QVERIFY(road::freshRun(m_program, m_deliverables, u"OrderCode=\r\n"_s));
 }
 
 void TestIndexRoad::cleanup()
 {
-    setEndProgramHook({});
-    platform::setProgramFolder(QString());
+    road::endRun();
 }
 
 IndexEditor *TestIndexRoad::openEditor(frmStart &start, int mode, int kind,

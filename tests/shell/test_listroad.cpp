@@ -107,28 +107,20 @@ private:
 
 void TestListRoad::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    static QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    road::prepareRuns();
     m_desktop.emplace(m_temp.filePath(u"desktop"_s), TestDesktop::Programs::None);
-    registerProgramEditors();
 }
 
 void TestListRoad::init()
 {
-    resetGlobals();
-    deliveryServices().setPressedButton(0);
-    deliveryServices().setRootFolder(QString());
     m_program = m_temp.filePath(u"program"_s);
     m_deliverables = m_temp.filePath(u"deliverables"_s) + u'/';
-    QVERIFY(road::makeProgram(m_program, m_deliverables, QString()));
-    setEndProgramHook([](int) {});
+    QVERIFY(road::freshRun(m_program, m_deliverables, QString()));
 }
 
 void TestListRoad::cleanup()
 {
-    setEndProgramHook({});
-    platform::setProgramFolder(QString());
+    road::endRun();
 }
 
 QTreeWidgetItem *TestListRoad::node(frmStart &start, const Kind &k)

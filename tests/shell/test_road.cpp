@@ -28,8 +28,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,8 +39,8 @@ const QString kExitQuestion = u"電子成果品Quenlatシステムを終了し�
 /// that the DTD checker can read what lies in it).
 struct Program {
     QTemporaryDir temp;
-    QString folder = temp.filePath(u"プログラム フォルダ"_s);
-    QString deliverables = temp.filePath(u"deliverables"_s) + u'/';
+    QString folder = QDir::toNativeSeparators(temp.filePath(u"プログラム フォルダ"_s));
+    QString deliverables = QDir::toNativeSeparators(temp.filePath(u"deliverables"_s) + u'/');
 
     Program()
     {
@@ -520,7 +518,8 @@ void TestRoad::foreignDtdNames()
     writeFile(m_program->deliverables + u"outside/BAD.DTD"_s, "<!ELEMENT x ANY>");
     for (const QString &file : files) {
         if (file.contains(u" -> "_s))
-            QVERIFY(QFile::link(file.section(u" -> "_s, 1), root + file.section(u" -> "_s, 0, 0)));
+            REQUIRE_LINK(QDir::toNativeSeparators(root + file.section(u" -> "_s, 1)),
+                         QDir::toNativeSeparators(root + file.section(u" -> "_s, 0, 0)));
         else
             writeFile(root + file, "<!ELEMENT x ANY>");
     }
@@ -543,11 +542,11 @@ void TestRoad::foreignDtdNames()
 
 void TestRoad::unreadableSubfolder()
 {
-    if (::getuid() == 0)
-        QSKIP("the superuser reads every folder");
     const QString root = m_program->existingRoot(u"root"_s, true, false);
     QVERIFY(QDir().mkpath(root + u"閉じた"_s));
-    setMode(root + u"閉じた"_s, 0);
+    const QString whyOpen = closeToUser(root + u"閉じた"_s);
+    if (!whyOpen.isEmpty())
+        QSKIP(qPrintable(whyOpen));
     const auto start = startAt(root);
     QVERIFY(start);
     ModalScript script;
@@ -635,7 +634,8 @@ void TestRoad::brokenIndexFile()
 void TestRoad::missingSettingsFile()
 {
     frmStart start(deliveryServices());
-    ExpectBoxes boxes{{u"設定ファイルが存在しません。\n"_s + m_program->folder + u"/TovraEC.ini"_s,
+    ExpectBoxes boxes{{u"設定ファイルが存在しません。\n"_s +
+                           QDir::toNativeSeparators(m_program->folder + u"/TovraEC.ini"_s),
                        controls::AnswerOk, u"エラー"_s}};
     QVERIFY(!start.Form_Load());
     QVERIFY(boxes.verify());

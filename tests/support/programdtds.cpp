@@ -26,10 +26,10 @@ QString useScratchDeliverable(const QString &folder)
 {
     const QString program = folder + QStringLiteral("/program");
     makeProgramFolder(program);
-    platform::setProgramFolder(program);
+    platform::setProgramFolder(QDir::toNativeSeparators(program));
     g_strDtdFolder = QStringLiteral("DTD");
     fillFolderTables();
-    const QString root = folder + QStringLiteral("/root/");
+    const QString root = QDir::toNativeSeparators(folder + QStringLiteral("/root/"));
     if (!QDir().mkpath(root))
         QTest::qFail("the root cannot be made", __FILE__, __LINE__);
     g_strRootFolder = root;

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <sys/stat.h>
-
 void writeFile(const QString &path, const QByteArray &content)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -19,11 +17,6 @@ QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void setMode(const QString &path, unsigned mode)
-{
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
 }
 
 void useFakeDesktop(const QString &root, const QByteArray &desktops)

@@ -1,6 +1,8 @@
 #pragma once
 // Test support: files laid out by a test, and a desktop of its own.
 
+#include "support/fixtures.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,9 +11,6 @@ void writeFile(const QString &path, const QByteArray &content);
 
 /// The content of a file; "<missing>" when it cannot be read.
 QByteArray fileContent(const QString &path);
-
-/// Sets the permission bits of a path.
-void setMode(const QString &path, unsigned mode);
 
 /// Points every XDG folder of the environment (home, configuration, data, current
 /// desktops) into the root, and links the system's shared MIME database into its data

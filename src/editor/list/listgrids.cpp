@@ -134,6 +134,9 @@ QLayout *ListGrids::Impl::addRowButtons(ListGridRole role, QWidget *frame)
         editor::RowCommandSetup{l.rowLimit, l.header ? 1 : 0, QString::fromUtf16(l.fullMessage),
                                 QString::fromUtf16(l.titles.check), QString::fromUtf16(l.titles.command)},
         rowList(role));
+    // The chooser names records by their rows, which a row command of the record grid moves.
+    if (role == kRecordGrid)
+        p.commands->setAfterChange([this] { m_owner.refillChooser(); });
     if (l.copies) {
         p.copyButton = new QPushButton(QStringLiteral("行複写"), frame);
         buttons->addWidget(p.copyButton);

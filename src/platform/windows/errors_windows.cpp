@@ -8,8 +8,8 @@ Error systemError(unsigned long code, ErrorNumber whenMissing)
 {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: // a missing folder on the way is a missing entry, as on other systems
         return errorNumbered(whenMissing);
-    case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:

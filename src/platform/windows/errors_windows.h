@@ -5,8 +5,9 @@
 
 namespace platform::windows {
 
-/// The error for a GetLastError() code. ERROR_FILE_NOT_FOUND becomes whenMissing: "file
-/// not found" for a file that was to be opened, "path not found" where a folder was expected.
+/// The error for a GetLastError() code. A missing file or folder on the way becomes
+/// whenMissing: "file not found" for a file that was to be opened, "path not found" where
+/// a folder was expected.
 Error systemError(unsigned long code, ErrorNumber whenMissing = kErrFileNotFound);
 
 /// Throws systemError(GetLastError(), whenMissing).

@@ -63,10 +63,12 @@ Handle openEntry(const QString &path, DWORD access, bool followLinks, DWORD shar
 }
 
 /// A link is any reparse point that stands for another name: a symbolic link or a
-/// junction. Other reparse points (cloud placeholders, deduplicated files) are what they hold.
+/// junction. Other reparse points (cloud placeholders, deduplicated files) are what they
+/// hold. A reparse point without a tag (which some systems give for a link that they do
+/// not describe) is taken for a link too, so that nothing goes through it.
 bool isLinkTag(DWORD attributes, DWORD tag)
 {
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsReparseTagNameSurrogate(tag);
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && (tag == 0 || IsReparseTagNameSurrogate(tag));
 }
 
 EntryKind kindOf(DWORD attributes, DWORD tag)
@@ -179,12 +181,16 @@ qint64 sizeBelow(const QString &folder)
 }
 
 /// Removes one entry: a file, an empty folder or a link itself, its read-only attribute
-/// cleared first. The entry is opened once, so that what is looked at is what goes.
-void removeEntry(const QString &path)
+/// cleared first. The entry is opened once, so that what is looked at is what goes: a
+/// link that the system opened through, rather than as itself, is refused.
+void removeEntry(const QString &path, bool isLink)
 {
     const Handle entry = openEntry(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, false);
     if (!entry.valid())
         throwLastError(kErrPathNotFound);
+    const FILE_ATTRIBUTE_TAG_INFO tag = tagInfo(entry.get());
+    if (isLink != isLinkTag(tag.FileAttributes, tag.ReparseTag))
+        throw Error(QStringLiteral("リンクを削除できません。"), kErrPathAccess);
     FILE_BASIC_INFO basic{};
     if (!GetFileInformationByHandleEx(entry.get(), FileBasicInfo, &basic, sizeof basic))
         throwLastError();
@@ -205,9 +211,10 @@ void removeBelow(const QString &folder)
 {
     forEachEntry(folder, [&](const WIN32_FIND_DATAW &data) {
         const QString path = joinPath(folder, nameOf(data));
-        if (kindOf(data) == EntryKind::Folder)
+        const EntryKind kind = kindOf(data);
+        if (kind == EntryKind::Folder)
             removeBelow(path);
-        removeEntry(path);
+        removeEntry(path, kind == EntryKind::Link);
     });
 }
 
@@ -308,8 +315,9 @@ Handle createPrivateFile(const QString &folder, QString &name)
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = joinPath(folder, QStringLiteral(".vm%1.tmp")
                                     .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
-        Handle file(
-            CreateFileW(wide(name), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle file(CreateFileW(wide(name),
+                                GENERIC_WRITE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | WRITE_DAC, 0,
+                                nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.valid())
             return file;
         if (GetLastError() != ERROR_FILE_EXISTS)
@@ -318,9 +326,52 @@ Handle createPrivateFile(const QString &folder, QString &name)
     throw errorNumbered(kErrPathAccess);
 }
 
-/// Writes a new file beside the target with write(file), flushes it and swaps it in: an
-/// existing file is replaced so that it keeps its attributes and access rights. On any
-/// failure removes the new file again and throws.
+/// Gives the new file what the old one had that a user or another program may rely on:
+/// its attributes, its creation time and its access rights (inherited ones come anew
+/// from the folder, which is the same).
+void takeOver(const QString &old, const WIN32_FIND_DATAW &oldData, HANDLE file)
+{
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
+        throwLastError();
+    basic.CreationTime.LowPart = oldData.ftCreationTime.dwLowDateTime;
+    basic.CreationTime.HighPart = LONG(oldData.ftCreationTime.dwHighDateTime);
+    basic.FileAttributes =
+        (oldData.dwFileAttributes & kKept) ? oldData.dwFileAttributes & kKept : FILE_ATTRIBUTE_NORMAL;
+    if (!SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic))
+        throwLastError();
+
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD got = GetNamedSecurityInfoW(wide(old), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                            nullptr, &dacl, nullptr, &descriptor);
+    if (got != ERROR_SUCCESS)
+        throw systemError(got);
+    const std::unique_ptr<void, decltype(&LocalFree)> freeDescriptor(descriptor, &LocalFree);
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                                   : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    const DWORD set = SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
+    if (set != ERROR_SUCCESS)
+        throw systemError(set);
+}
+
+/// Throws when another program holds the file open so that it cannot be replaced.
+void requireNotHeld(const QString &path)
+{
+    const Handle probe = openEntry(path, DELETE, false);
+    if (!probe.valid())
+        throwLastError();
+}
+
+/// Writes a new file beside the target with write(file), flushes it and moves it over the
+/// target, write-through; a replaced file's attributes and access rights go over to it
+/// first. On any failure removes the new file again and throws.
 void replaceWith(const QString &path, const std::function<void(HANDLE)> &write)
 {
     const QString target = writeTarget(path);
@@ -333,17 +384,21 @@ void replaceWith(const QString &path, const std::function<void(HANDLE)> &write)
             throw errorNumbered(kErrPathAccess);
         if (old->dwFileAttributes & FILE_ATTRIBUTE_READONLY)
             throw Error(QStringLiteral("読み取り専用ファイルには保存できません。"), kErrPathAccess);
+        requireNotHeld(target);
     }
 
     QString tempName;
     Handle file = createPrivateFile(parentOf(target), tempName);
     try {
         write(file.get());
-        if (!FlushFileBuffers(file.get()) || !file.close())
+        if (!FlushFileBuffers(file.get()))
             throwLastError();
-        const BOOL swapped = old ? ReplaceFileW(wide(target), wide(tempName), nullptr, 0, nullptr, nullptr)
-                                 : MoveFileExW(wide(tempName), wide(target), MOVEFILE_WRITE_THROUGH);
-        if (!swapped)
+        if (old)
+            takeOver(target, *old, file.get());
+        if (!file.close())
+            throwLastError();
+        const DWORD flags = MOVEFILE_WRITE_THROUGH | (old ? MOVEFILE_REPLACE_EXISTING : 0);
+        if (!MoveFileExW(wide(tempName), wide(target), flags))
             throwLastError(kErrPathNotFound);
     } catch (...) {
         file.close();
@@ -449,7 +504,7 @@ void deleteTree(const QString &folder)
         removeBelow(path);
     else if (kind != EntryKind::Link)
         throw errorNumbered(kErrPathNotFound);
-    removeEntry(path);
+    removeEntry(path, kind == EntryKind::Link);
 }
 
 void makeFolder(const QString &folder)

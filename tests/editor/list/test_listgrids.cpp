@@ -186,6 +186,8 @@ private slots:
     void doubleClickBesideTheFileColumn();
     void chooserListsTheNamedRecords_data() { addKinds(); }
     void chooserListsTheNamedRecords();
+    void chooserFollowsTheRowCommands_data() { addKinds(); }
+    void chooserFollowsTheRowCommands();
     void originalsOfAnUndeliveredDrawingAreLocked();
     void readOnlyDrawingOriginalsOpenForAnyCompleteDrawing_data();
     void readOnlyDrawingOriginalsOpenForAnyCompleteDrawing();
@@ -596,6 +598,29 @@ void TestListGrids::chooserListsTheNamedRecords()
     QVERIFY(!editor.reserved().isEnabled());
     QVERIFY(!editor.grids->remarkBox().isEnabled());
     QCOMPARE(editor.grids->chosenFirstLabel() + editor.grids->chosenSecondLabel(), QString());
+}
+
+void TestListGrids::chooserFollowsTheRowCommands()
+{
+    QFETCH(ListKind, kind);
+    Editor editor(kind);
+    editor.show(3);
+    Grid &g = editor.records();
+    tick(editor.rowSelect(g));
+    click(g, 1, 0);
+    click(g, 3, 0, Qt::ControlModifier);
+    QTest::mouseClick(editor.button(g, u"行削除"_s), Qt::LeftButton);
+    QCOMPARE(editor.chooserEntries(), QStringList({u"F2.PDF@1"_s}));
+
+    click(g, 1, 0);
+    QTest::mouseClick(editor.button(g, u"行挿入"_s), Qt::LeftButton);
+    QCOMPARE(editor.chooserEntries(), QStringList({u"F2.PDF@2"_s}));
+    QCOMPARE(editor.grids->chosenRow(), 2);
+    if (QPushButton *copy = editor.button(g, u"行複写"_s)) {
+        click(g, 2, 0);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(editor.chooserEntries(), QStringList({u"F2.PDF@2"_s, u"F2.PDF@3"_s}));
+    }
 }
 
 void TestListGrids::originalsOfAnUndeliveredDrawingAreLocked()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# wine-runner.sh <test.exe> [arguments]
+# Runs a Qt Test executable under Wine, as the tests' emulator in the Windows run. Wine
+# gives a program its own TEMP and none of the caller's QT_ settings, so the test's
+# private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
+# text reaches the standard output only through a file.
+set -euo pipefail
+exe=$1
+shift
+[ -f "$exe" ] || { echo "wine-runner: no test executable $exe" >&2; exit 1; }
+
+# A Unix path as the same path on Wine's drive Z:.
+windows_path() {
+  local path
+  path=$(realpath -m "$1")
+  printf 'Z:%s' "${path//\//\\}"
+}
+
+temp=${TEMP:?the test sets TEMP}
+mkdir -p "$temp"
+run=$(mktemp -d "${temp%/}.run.XXXXXX")
+trap 'rm -rf "$run"' EXIT
+log=$run/output.txt
+
+{
+  printf '@set TEMP=%s\r\n@set TMP=%s\r\n' "$(windows_path "$temp")" "$(windows_path "$temp")"
+  while read -r name; do printf '@set %s=%s\r\n' "$name" "${!name}"; done < <(compgen -e | grep '^QT_')
+  printf '@"%s" -o "%s,txt"' "$(windows_path "$exe")" "$(windows_path "$log")"
+  for arg in "$@"; do printf ' "%s"' "$arg"; done
+  printf '\r\n@exit /b %%ERRORLEVEL%%\r\n'
+} >"$run/run.bat"
+
+status=0
+wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+[ -f "$log" ] && tr -d '\r' <"$log"
+exit "$status"
