@@ -186,7 +186,9 @@ void TestListRoad::wholeRoad()
     typeInto(records, 1, k.nameColumn, u"配置図"_s);
     writeFile(m_temp.filePath(u"picked/A001.PDF"_s), "%PDF-1.4\n");
     {
-        ExpectFileDialogs dialogs{{m_temp.filePath(u"picked/A001.PDF"_s), QString::fromUtf16(k.pickTitle)}};
+        // As the dialog gives it, with the system's separator.
+        ExpectFileDialogs dialogs{{QDir::toNativeSeparators(m_temp.filePath(u"picked/A001.PDF"_s)),
+                                   QString::fromUtf16(k.pickTitle)}};
         ExpectBoxes boxes;
         if (k.namesSoftware)
             boxes.expect({u"ソフトウェア名を取得できませんでした。"_s, controls::AnswerOk,
