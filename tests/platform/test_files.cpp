@@ -29,6 +29,7 @@ private slots:
     void refusesReadOnlyAndLinks_data();
     void refusesReadOnlyAndLinks();
     void leavesNoStrayFileOnFailure();
+    void removesWhatAnAbandonedSaveLeft();
     void writesOverAnotherSpelling();
     void findsNamesWithoutCase();
     void tellsKindsOfEntries();
@@ -153,6 +154,31 @@ void TestFiles::leavesNoStrayFileOnFailure()
     }
     QCOMPARE(entries(m_dir->path()), before);
     QCOMPARE(fileContent(file), QByteArray("old content"));
+}
+
+void TestFiles::removesWhatAnAbandonedSaveLeft()
+{
+    // What a save cut short leaves goes with the next save into the folder; files that only
+    // look alike stay, and so does the file of a save still in progress.
+    const QString file = path(QStringLiteral("a.xml"));
+    writeFile(file, "old");
+    const QString abandoned = path(QStringLiteral(".vm0123456789abcdef.tmp"));
+    const QString inProgress = path(QStringLiteral(".vmfedcba9876543210.tmp"));
+    const QStringList alike = {QStringLiteral(".vm0123.tmp"), QStringLiteral(".vm0123456789abcdeg.tmp"),
+                               QStringLiteral("x.tmp")};
+    for (const QString &name : alike)
+        writeFile(path(name), "mine");
+    writeFile(abandoned, "cut short");
+    writeFile(inProgress, "being written");
+    {
+        const HeldOpen held(inProgress);
+        replaceFile(file, "new");
+        QVERIFY(!QFile::exists(abandoned));
+        QCOMPARE(QFile::exists(inProgress), held.whyNotHeld().isEmpty());
+    }
+    QCOMPARE(fileContent(file), QByteArray("new"));
+    for (const QString &name : alike)
+        QCOMPARE(fileContent(path(name)), QByteArray("mine"));
 }
 
 void TestFiles::writesOverAnotherSpelling()

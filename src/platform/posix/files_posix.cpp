@@ -4,13 +4,11 @@
 #include "platform/posix/errno_posix.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -255,26 +253,6 @@ void writeAll(int fd, QByteArrayView content)
     }
 }
 
-// A save writes its new content into a temporary file beside the target: ".vm", 16 hex
-// digits, ".tmp". Its writer holds a lock on the file from its creation until it is
-// renamed, so that a save that was cut short (the process killed, the system down) is
-// told from one in progress: the next save into the folder removes what the former left.
-constexpr char kTempStart[] = ".vm";
-constexpr char kTempEnd[] = ".tmp";
-constexpr std::size_t kTempDigits = 16;
-
-bool isTemporaryName(const char *name)
-{
-    const std::size_t startLength = sizeof kTempStart - 1;
-    const std::size_t endLength = sizeof kTempEnd - 1;
-    if (std::strlen(name) != startLength + kTempDigits + endLength ||
-        std::strncmp(name, kTempStart, startLength) != 0 ||
-        std::strcmp(name + startLength + kTempDigits, kTempEnd) != 0)
-        return false;
-    return std::all_of(name + startLength, name + startLength + kTempDigits,
-                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
 /// Removes the temporary files of the folder whose writers are gone: those that no writer
 /// holds locked. Never fails: what cannot be removed stays for a later save.
 void removeAbandonedTemporaries(const QString &folder)
@@ -282,7 +260,7 @@ void removeAbandonedTemporaries(const QString &folder)
     try {
         const Fd dirFd = openFolder(folder);
         forEachKind(dirFd.get(), [&](const char *name, EntryKind kind) {
-            if (kind != EntryKind::File || !isTemporaryName(name))
+            if (kind != EntryKind::File || !isTemporaryName(QFile::decodeName(name)))
                 return;
             const Fd fd(::openat(dirFd.get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
@@ -305,12 +283,7 @@ void removeAbandonedTemporaries(const QString &folder)
 Fd createPrivateFile(const QString &folder, mode_t mode, QByteArray &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate =
-            joinPath(folder, QLatin1StringView(kTempStart) +
-                                 QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(),
-                                                          int(kTempDigits), 16, QLatin1Char('0')) +
-                                 QLatin1StringView(kTempEnd));
-        name = encoded(candidate);
+        name = encoded(joinPath(folder, newTemporaryName()));
         Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!fd.valid()) {
             if (errno != EEXIST)
