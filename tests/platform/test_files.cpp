@@ -40,6 +40,7 @@ private slots:
     void walksNoJunction();
     void keepsAFileThatAnotherProgramHolds();
     void handlesJapaneseNamesAndBlanks();
+    void removesFilesOnly();
     void makesFolders();
     void copiesFiles();
     void keepsPrivateFoldersPrivate();
@@ -387,6 +388,33 @@ void TestFiles::handlesJapaneseNamesAndBlanks()
              QDir::toNativeSeparators(QDir(path(QStringLiteral("電子 成果品/報告 書"))).canonicalPath()));
     deleteTree(folder);
     QCOMPARE(entries(m_dir->path()), QStringList());
+}
+
+void TestFiles::removesFilesOnly()
+{
+    const QString readOnly = path(QStringLiteral("Doc/INDEX_D.XML"));
+    const QString folder = path(QStringLiteral("Doc/IN"));
+    writeFile(readOnly, "x");
+    setMode(readOnly, 0444);
+    QVERIFY(QDir().mkpath(folder));
+    removeFile(path(QStringLiteral("doc/index_d.xml"))); // any spelling, read-only or not
+    QVERIFY(!QFile::exists(readOnly));
+    for (const QString &missing : {readOnly, folder}) {
+        try {
+            removeFile(missing);
+            QFAIL("removed what is no file");
+        } catch (const Error &e) {
+            QCOMPARE(e.number(), int(kErrFileNotFound));
+        }
+    }
+    QVERIFY(QFileInfo(folder).isDir());
+
+    const QString target = path(QStringLiteral("target.xml"));
+    writeFile(target, "kept");
+    REQUIRE_LINK(target, path(QStringLiteral("Doc/link.xml")));
+    removeFile(path(QStringLiteral("Doc/link.xml")));
+    QCOMPARE(entryKind(path(QStringLiteral("Doc/link.xml"))), EntryKind::Missing);
+    QCOMPARE(fileContent(target), QByteArray("kept"));
 }
 
 void TestFiles::makesFolders()

@@ -437,6 +437,19 @@ qint64 folderSize(const QString &folder)
     return sizeBelow(fd.get());
 }
 
+void removeFile(const QString &path)
+{
+    const QString found = resolveCase(path);
+    struct stat st {
+    };
+    if (found.isEmpty() || ::lstat(encoded(found).constData(), &st) != 0)
+        throw errorNumbered(kErrFileNotFound);
+    if (S_ISDIR(st.st_mode))
+        throw errorNumbered(kErrFileNotFound); // a folder is no file
+    if (::unlink(encoded(found).constData()) != 0)
+        throwErrno(kErrFileNotFound);
+}
+
 void deleteTree(const QString &folder)
 {
     const QString path = onDisk(folder);

@@ -516,6 +516,17 @@ qint64 folderSize(const QString &folder)
     return sizeBelow(folder);
 }
 
+void removeFile(const QString &path)
+{
+    const auto data = findEntryData(withoutFinalSeparator(path));
+    if (!data)
+        throw errorNumbered(kErrFileNotFound);
+    const EntryKind kind = kindOf(*data);
+    if (kind != EntryKind::File && kind != EntryKind::Link)
+        throw errorNumbered(kErrFileNotFound); // a folder is no file
+    removeEntry(withoutFinalSeparator(path), kind == EntryKind::Link);
+}
+
 void deleteTree(const QString &folder)
 {
     const QString path = withoutFinalSeparator(folder);

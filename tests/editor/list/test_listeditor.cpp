@@ -677,7 +677,7 @@ void TestListEditor::failedDeleteShowsTheErrorAndAsksOnClose()
     ListEditor *editor = m_shell.open();
     ExpectBoxes boxes{{dtd() + u"と\n"_s + file() + u"を削除します"_s, controls::AnswerOk, u"確認"_s},
                       {kWholeFolder, controls::AnswerOk, u"確認"_s},
-                      {platform::errorNumbered(platform::kErrPermission).boxText(), controls::AnswerOk,
+                      {platform::errorNumbered(platform::kErrFileNotFound).boxText(), controls::AnswerOk,
                        u"エラー:frmReport/cmdDelete_Click"_s}};
     editor->cmdDelete_Click();
     QVERIFY(boxes.verify());
