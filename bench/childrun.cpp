@@ -15,9 +15,8 @@
 
 extern char **environ;
 
-ChildRun runChild(const QStringList &command)
+pid_t spawnWithOutput(const QStringList &command, int &out)
 {
-    ChildRun run;
     std::vector<QByteArray> args;
     for (const QString &arg : command)
         args.push_back(QFile::encodeName(arg));
@@ -26,32 +25,42 @@ ChildRun runChild(const QStringList &command)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    int out[2];
-    if (::pipe(out) != 0)
-        return run;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-
-    const auto start = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, pipe[1]);
     pid_t pid = 0;
     const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
+    ::close(pipe[1]);
     if (spawned != 0) {
-        ::close(out[0]);
-        return run;
+        ::close(pipe[0]);
+        return -1;
     }
+    out = pipe[0];
+    return pid;
+}
+
+ChildRun runChild(const QStringList &command)
+{
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    int output = -1;
+    const pid_t pid = spawnWithOutput(command, output);
+    if (pid < 0)
+        return run;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) != 0;) {
+    for (ssize_t n; (n = ::read(output, buffer, sizeof buffer)) != 0;) {
         if (n > 0)
             run.output.append(buffer, n);
         else if (errno != EINTR)
             break;
     }
-    ::close(out[0]);
+    ::close(output);
     int status = 0;
     rusage usage{};
     while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {

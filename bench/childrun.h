@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <sys/types.h>
+
 struct ChildRun {
     double seconds = 0;     ///< from its start to its end
     double megabytes = 0;   ///< its peak resident memory
@@ -12,8 +14,12 @@ struct ChildRun {
     QByteArray output;      ///< what it wrote to its standard output
 };
 
-/// Runs the command (a program and its arguments, the program looked up on PATH) and
-/// waits for it.
+/// Starts the command (a program and its arguments, the program looked up on PATH) with
+/// its standard output on a pipe: the child's id and, in out, the pipe's reading end.
+/// -1 when it could not be started.
+pid_t spawnWithOutput(const QStringList &command, int &out);
+
+/// Runs the command and waits for it.
 ChildRun runChild(const QStringList &command);
 
 /// Runs the command several times: the shortest time and the smallest peak of the runs,

@@ -23,6 +23,7 @@
 #include "listgridtimes.h"
 #include "reportopening.h"
 #include "rows.h"
+#include "tool.h"
 
 #include "common/xmllimits.h"
 #include "controls/messagebox.h"
@@ -42,12 +43,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-void print(const QString &text)
-{
-    std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 // A terminal shows a CJK character two columns wide: pad by what it shows, so that the
 // Japanese names of some rows line up with the others.
@@ -238,14 +233,8 @@ int bench(const QString &program, const QString &folder, int runs)
 
 int main(int argc, char *argv[])
 {
-    // No window: a message box would only mean that the work failed.
-    controls::setMessageBoxHook([](const controls::MessageRequest &box) {
-        std::fputs(qUtf8Printable(box.title + QStringLiteral(": ") + box.text + QLatin1Char('\n')), stderr);
-        return int(controls::AnswerOk);
-    });
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    printMessageBoxes();
+    const QStringList args = argumentsOf(argc, argv);
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
     try {
         if (args.size() == 2 && args[0] == QStringLiteral("--generate"))

@@ -15,6 +15,11 @@ if(VELMORA_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VELMORA_FUZZ)
+  # Coverage for the fuzzer in every library; the fuzz targets link the fuzzer itself.
+  target_compile_options(velmora_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(velmora_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # velmora_library(<name> <folder> DEPENDS <libs...>)
 # moc runs again only for the headers that it read the last time: a header added to a

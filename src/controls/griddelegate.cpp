@@ -5,6 +5,7 @@
 #include "controls/gridmodel.h"
 #include "controls/wrappedtext.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -55,6 +56,17 @@ void drawCurrentCellFrame(QPainter &painter, const QStyleOptionViewItem &cell, c
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(cell.rect).adjusted(1, 1, -1, -1));
     painter.restore();
+}
+
+/// Lets the drop-down list be wider than a narrow column, so that no entry is cut: only some
+/// styles widen it themselves.
+void widenListToEntries(QComboBox &combo)
+{
+    QAbstractItemView &list = *combo.view();
+    list.setTextElideMode(Qt::ElideNone);
+    const int frame = 2 * list.frameWidth();
+    const int bar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    list.setMinimumWidth(list.sizeHintForColumn(0) + frame + bar);
 }
 
 } // namespace
@@ -126,6 +138,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo->setCompleter(nullptr); // completing would change the typed text behind the length cut
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(choices);
+        widenListToEntries(*combo);
         connect(combo, &QComboBox::activated, line, &CellEdit::userChanged);
         editor = combo;
     } else {

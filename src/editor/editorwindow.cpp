@@ -11,6 +11,7 @@
 #include "controls/filedialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -175,7 +176,7 @@ QString EditorWindow::chooseFileToRead(const QString &title)
 
 void EditorWindow::rememberFolderOf(const QString &file)
 {
-    g_strLastOpen = QFileInfo(file).absolutePath();
+    g_strLastOpen = QDir::toNativeSeparators(QFileInfo(file).absolutePath()); // as the system writes it
     fPutIniString(QStringLiteral("Path"), QStringLiteral("LastOpen"), g_strLastOpen, settingsFilePath());
 }
 

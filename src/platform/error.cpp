@@ -17,8 +17,10 @@ struct Description {
 };
 
 constexpr Description kDescriptions[] = {
+    {kErrInvalidCall, u"プロシージャの呼び出し、または引数が不正です。"},
     {kErrSubscript, u"インデックスが有効範囲にありません。"},
     {kErrFileNotFound, u"ファイルが見つかりません。"},
+    {kErrFileAlreadyOpen, u"ファイルは既に開かれています。"},
     {kErrDeviceIo, u"デバイス I/O エラーです。"},
     {kErrFileExists, u"既に同名のファイルが存在しています。"},
     {kErrDiskFull, u"ディスクの空き容量が不足しています。"},
@@ -26,6 +28,7 @@ constexpr Description kDescriptions[] = {
     {kErrDiskNotReady, u"ディスクの準備ができていません。"},
     {kErrPathAccess, u"パス名が無効です。"},
     {kErrPathNotFound, u"パスが見つかりません。"},
+    {kErrObjectMissing, u"オブジェクト変数または With ブロック変数が設定されていません。"},
 };
 
 } // namespace

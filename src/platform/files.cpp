@@ -2,6 +2,10 @@
 #include "platform/files_internal.h"
 #include "platform/pathparts.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+
 namespace platform {
 
 /// The path with the system's separator: Windows takes "/" as well as "\\", and so does a
@@ -119,6 +123,31 @@ QString onDisk(const QString &path)
 {
     const QString found = resolveCase(path);
     return found.isEmpty() ? path : found;
+}
+
+namespace {
+constexpr QStringView kTempStart = u".vm";
+constexpr QStringView kTempEnd = u".tmp";
+constexpr int kTempDigits = 16;
+} // namespace
+
+QString newTemporaryName()
+{
+    return kTempStart.toString() +
+           QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), kTempDigits, 16,
+                                    QLatin1Char('0')) +
+           kTempEnd.toString();
+}
+
+bool isTemporaryName(QStringView name)
+{
+    if (name.size() != kTempStart.size() + kTempDigits + kTempEnd.size() || !name.startsWith(kTempStart) ||
+        !name.endsWith(kTempEnd))
+        return false;
+    const QStringView digits = name.sliced(kTempStart.size(), kTempDigits);
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
 }
 
 QString writeTarget(const QString &path)

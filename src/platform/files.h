@@ -55,6 +55,11 @@ QStringList listFolder(const QString &folder, ListFilter filter = ListFilter::Al
 /// Bytes of all files in the folder and below, 64 bits wide. Throws when the folder is missing.
 qint64 folderSize(const QString &folder);
 
+/// Removes the file, or the link that stands at the path (never what it leads to), a
+/// read-only file included. Throws Error (53 when no file is there, a folder included) and
+/// removes nothing else.
+void removeFile(const QString &path);
+
 /// Removes the folder and all below it, read-only entries included; a link is removed,
 /// never what it points to. Throws on the first failure; what was removed stays removed.
 void deleteTree(const QString &folder);

@@ -22,6 +22,14 @@ QString writeTarget(const QString &path);
 /// when the parent is missing or an entry of any spelling of the name is there.
 QString newFolderPath(const QString &folder);
 
+/// A save writes its new content into a temporary file beside the target, named ".vm", 16
+/// hex digits, ".tmp". Its writer keeps others from taking the file (a lock, or a handle
+/// that shares nothing) from its creation until it is renamed, so that a save that was cut
+/// short (the process killed, the system down) is told from one in progress: the next save
+/// into the folder removes what the former left.
+QString newTemporaryName();
+bool isTemporaryName(QStringView name);
+
 /// The path as the disk spells it (resolveCase), or the path itself when it is not there.
 QString onDisk(const QString &path);
 

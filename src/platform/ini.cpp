@@ -113,6 +113,14 @@ QByteArray encodeLine(const QString &text)
     return bytes;
 }
 
+/// The text after "=" that reads back as the value: a value that the reader would change
+/// (blanks at an end, or a pair of enclosing quotes) stands within one more pair of quotes.
+QString storedValue(const QString &value)
+{
+    const bool enclosed = value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"');
+    return enclosed || trimBlanks(value).size() != value.size() ? u'"' + value + u'"' : value;
+}
+
 QByteArray joinLines(const QList<Line> &lines)
 {
     QByteArray bytes;
@@ -144,7 +152,7 @@ void writeIniValue(const QString &file, const QString &section, const QString &k
     const QString keyName = trimBlanks(key).toString();
     if (sectionName.isEmpty() || keyName.isEmpty() || keyName.contains(u'='))
         throw Error(QStringLiteral("プロシージャの呼び出し、または引数が不正です。"), kErrInvalidCall);
-    const QByteArray entry = encodeLine(keyName + u'=' + value);
+    const QByteArray entry = encodeLine(keyName + u'=' + storedValue(value));
     const QByteArray header = encodeLine(u'[' + sectionName + u']');
 
     QList<Line> lines = entryKind(file) == EntryKind::Missing ? QList<Line>() : splitLines(readFile(file));

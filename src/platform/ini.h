@@ -22,7 +22,9 @@ std::optional<QString> readIniValue(const QString &file, const QString &section,
 
 /// Sets a key of a section to the value: replaces the key's line where it stands, or adds
 /// the key at the end of its section, or adds the section at the end of the file, which
-/// is made when missing. The file is replaced whole (replaceFile). Throws Error when the
+/// is made when missing. A value that reading would change (blanks at an end, a pair of
+/// enclosing quotes) is written within double quotes, so that it reads back as it was.
+/// The file is replaced whole (replaceFile). Throws Error when the
 /// file cannot be read or written, or when the section, key or value has a line break or
 /// a character without a Shift_JIS form.
 void writeIniValue(const QString &file, const QString &section, const QString &key, const QString &value);

@@ -5,13 +5,15 @@
 #include "platform/associations.h"
 #include "platform/environment.h"
 #include "support/boxes.h"
-#include "support/recordingdesktop.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,18 +37,12 @@ private slots:
 private:
     QTemporaryDir m_root;
     QString at(const QString &path) const { return m_root.filePath(path); }
-    QStringList startedWith(const QString &name);
+    std::optional<TestDesktop> m_desktop;
 };
-
-QStringList TestGuides::startedWith(const QString &name)
-{
-    return recordedArguments(at(u"bin/"_s + name));
-}
 
 void TestGuides::initTestCase()
 {
-    useFakeDesktop(m_root.path());
-    writeRecordingPrograms(m_root.path());
+    m_desktop.emplace(m_root.path());
 
     writeFile(at(u"prog/PDFFile/PdfSearch.ini"_s), "[DESIGN_GYOMU]\r\n"
                                                    "POINT_FILE1=YOURYOU 1.PDF\r\n"
@@ -58,26 +54,24 @@ void TestGuides::initTestCase()
                                                    "POINT_PAGE1=3\r\n");
     writeFile(at(u"prog/PDFFile/youryou 1.pdf"_s), "%PDF-1.4\n");
     writeFile(at(u"prog/PDFFile/guide.pdf"_s), "%PDF-1.4\n");
-    platform::setProgramFolder(at(u"prog"_s));
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog"_s)));
 }
 
 void TestGuides::init()
 {
-    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\n"
-                                             "application/pdf=viewer.desktop\n"
-                                             "x-scheme-handler/http=browser.desktop\n");
+    m_desktop->chooseBrowser(true);
     writeFile(at(u"prog/TovraEC.ini"_s), "[Path]\r\nDTD=DTD\r\n");
-    platform::forgetAssociations();
 }
 
 void TestGuides::opensTheGuideAtItsPage()
 {
     ExpectBoxes boxes;
     fOpenPdfManual(u"DESIGN_GYOMU"_s, u"POINT_FILE1"_s, u"POINT_PAGE1"_s);
-    QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"12"_s, at(u"prog/PDFFile/youryou 1.pdf"_s)}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(at(u"prog/PDFFile/youryou 1.pdf"_s), u"12"_s));
     // Without a page, at the guide's start.
     fOpenPdfManual(u"design_gyomu"_s, u"GUIDE_FILE1"_s, u"GUIDE_PAGE1"_s);
-    QCOMPARE(startedWith(u"okular"_s), QStringList{at(u"prog/PDFFile/guide.pdf"_s)});
+    QCOMPARE(m_desktop->viewerStartedWith(), m_desktop->viewerArguments(at(u"prog/PDFFile/guide.pdf"_s), {}));
     QVERIFY(boxes.verify());
 }
 
@@ -102,10 +96,10 @@ void TestGuides::namesTheAssociatedProgram()
     ExpectBoxes boxes;
     QString name;
     QCOMPARE(GetApplicationName(u"/data/REPORT/ORG/PLAN01.PDF"_s, name, true), 0);
-    QCOMPARE(name, u"ビューアー"_s); // no version: no brackets
+    QCOMPARE(name, m_desktop->viewerName()); // " [version]" where the system keeps one
     QString path;
     QCOMPARE(GetAplicationPath(u"a.b/PLAN01.pdf"_s, path), 0);
-    QCOMPARE(path, at(u"bin/okular"_s));
+    QCOMPARE(path, m_desktop->viewer());
 
     name = path = u"unchanged"_s;
     QCOMPARE(GetApplicationName(u"/data/REPORT/README"_s, name, true), 0);
@@ -114,18 +108,17 @@ void TestGuides::namesTheAssociatedProgram()
     QCOMPARE(GetAplicationPath(u"PLAN01.zzqq"_s, path), platform::kAssociationNotFound);
     QCOMPARE(name, u"unchanged"_s);
     QCOMPARE(path, u"unchanged"_s);
-    QCOMPARE(GetFileVersionString(at(u"bin/okular"_s)), QString());
+    QCOMPARE(GetFileVersionString(m_desktop->viewer()), m_desktop->viewerVersion());
     QVERIFY(boxes.verify());
 }
 
 void TestGuides::showsFilesInTheBrowser()
 {
     writeFile(at(u"temp/tovraectemp/temporary.xml"_s), "<a/>");
-    QVERIFY(fDisplayXml(at(u"TEMP/TovraECtemp/temporary.xml"_s)));
-    QCOMPARE(startedWith(u"browser"_s),
-             (QStringList{u"--new-window"_s,
-                          QUrl::fromLocalFile(at(u"temp/tovraectemp/temporary.xml"_s)).toString()}));
-    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    QVERIFY(fDisplayXml(QDir::toNativeSeparators(at(u"TEMP/TovraECtemp/temporary.xml"_s))));
+    QCOMPARE(m_desktop->browserStartedWith(),
+             m_desktop->browserArguments(at(u"temp/tovraectemp/temporary.xml"_s)));
+    m_desktop->chooseBrowser(false);
     QVERIFY(!fShowInBrowser(at(u"temp/tovraectemp/temporary.xml"_s)));
 }
 
@@ -153,13 +146,14 @@ void TestGuides::expandsEnvironmentReferences()
 
 void TestGuides::givesTheProgramFolder()
 {
-    QCOMPARE(fAppPath(), at(u"prog/"_s));
-    QCOMPARE(settingsFilePath(), at(u"prog/TovraEC.ini"_s));
+    QCOMPARE(fAppPath(), QDir::toNativeSeparators(at(u"prog/"_s)));
+    QCOMPARE(settingsFilePath(), QDir::toNativeSeparators(at(u"prog/TovraEC.ini"_s)));
     QVERIFY(settingsFileExists());
-    platform::setProgramFolder(u"/"_s);
-    QCOMPARE(fAppPath(), u"/"_s);
-    platform::setProgramFolder(at(u"prog/"_s));
-    QCOMPARE(fAppPath(), at(u"prog/"_s));
+    const QString root = QDir::toNativeSeparators(QDir::rootPath());
+    platform::setProgramFolder(root);
+    QCOMPARE(fAppPath(), root);
+    platform::setProgramFolder(QDir::toNativeSeparators(at(u"prog/"_s)));
+    QCOMPARE(fAppPath(), QDir::toNativeSeparators(at(u"prog/"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestGuides)

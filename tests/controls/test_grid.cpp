@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -93,6 +95,7 @@ private slots:
     void reportsTheEditInOrder();
     void escapeEndsNoEdit();
     void offersListAndTakesFreeText();
+    void listShowsWholeEntriesOverANarrowColumn();
     void dropsCharactersThatCellsCannotHold();
     void keepsProgramTextWhole();
     void composesIntoAnIdleCell();
@@ -384,6 +387,28 @@ void TestGrid::offersListAndTakesFreeText()
     grid->setCurrentCell(2, 2);
     grid->startEdit();
     QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void TestGrid::listShowsWholeEntriesOverANarrowColumn()
+{
+    // The Windows style, unlike others, keeps the list as narrow as the column it drops from.
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    auto grid = makeGrid();
+    grid->setColumnWidth(2, 450);
+    grid->setColumnList(2, QStringLiteral("|短い|申請・届出書類の長い名前"));
+    grid->setCurrentCell(1, 2);
+    grid->startEdit();
+    auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    QVERIFY(combo);
+    combo->showPopup();
+    QAbstractItemView &list = *combo->view();
+    const int needed = list.sizeHintForColumn(0);
+    const int shown = list.viewport()->width();
+    combo->hidePopup();
+    QApplication::setStyle(QStyleFactory::create(styleName));
+    QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+    QCOMPARE(list.textElideMode(), Qt::ElideNone);
 }
 
 void TestGrid::dropsCharactersThatCellsCannotHold()

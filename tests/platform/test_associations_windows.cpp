@@ -1,109 +1,15 @@
 #include "platform/associations.h"
 #include "platform/launch.h"
+#include "support/classes_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 
-#include <optional>
-#include <windows.h>
-
 using namespace platform;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const wchar_t *wide(const QString &text)
-{
-    return reinterpret_cast<const wchar_t *>(text.utf16());
-}
-
-/// The default value (empty name) or a named value of a key; nullopt when it is missing.
-std::optional<QString> readValue(HKEY root, const QString &key, const QString &name)
-{
-    wchar_t buffer[2048];
-    DWORD bytes = sizeof(buffer);
-    if (RegGetValueW(root, wide(key), name.isEmpty() ? nullptr : wide(name), RRF_RT_REG_SZ, nullptr, buffer,
-                     &bytes) != ERROR_SUCCESS)
-        return std::nullopt;
-    return QString::fromWCharArray(buffer);
-}
-
-bool writeValue(HKEY root, const QString &key, const QString &name, const QString &value, DWORD type = REG_SZ)
-{
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(root, wide(key), 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr) !=
-        ERROR_SUCCESS)
-        return false;
-    const LONG code = RegSetValueExW(opened, name.isEmpty() ? nullptr : wide(name), 0, type,
-                                     reinterpret_cast<const BYTE *>(value.utf16()),
-                                     static_cast<DWORD>((value.size() + 1) * sizeof(char16_t)));
-    RegCloseKey(opened);
-    return code == ERROR_SUCCESS;
-}
-
-/// Keys that the test lays for the classes that the lookups read: in the user's own
-/// classes, which Windows shows through HKEY_CLASSES_ROOT; where the system does not
-/// (Wine), in the classes root itself. Every key laid goes at the end.
-class Classes
-{
-public:
-    Classes()
-    {
-        const QString probe = u".velmora-probe"_s;
-        m_root = HKEY_CURRENT_USER;
-        m_prefix = u"Software\\Classes\\"_s;
-        writeValue(m_root, m_prefix + probe, {}, u"x"_s);
-        if (!readValue(HKEY_CLASSES_ROOT, probe, {})) {
-            RegDeleteTreeW(m_root, wide(m_prefix + probe));
-            m_root = HKEY_CLASSES_ROOT;
-            m_prefix.clear();
-        }
-        RegDeleteTreeW(m_root, wide(m_prefix + probe));
-    }
-    ~Classes()
-    {
-        for (const auto &[key, value] : std::as_const(m_replaced)) {
-            if (value)
-                writeValue(m_root, m_prefix + key, {}, *value);
-            else
-                RegDeleteKeyValueW(m_root, wide(m_prefix + key), nullptr);
-        }
-        for (const QString &key : std::as_const(m_laid))
-            RegDeleteTreeW(m_root, wide(m_prefix + key));
-    }
-    Classes(const Classes &) = delete;
-    Classes &operator=(const Classes &) = delete;
-
-    /// Sets a value; the first part of the key is removed with all below it at the end.
-    bool set(const QString &key, const QString &name, const QString &value, DWORD type = REG_SZ)
-    {
-        const QString top = key.section(u'\\', 0, 0);
-        if (!m_laid.contains(top))
-            m_laid.append(top);
-        return writeValue(m_root, m_prefix + key, name, value, type);
-    }
-    void remove(const QString &key) { RegDeleteTreeW(m_root, wide(m_prefix + key)); }
-
-    /// Sets the default value of a key that the system may have, restored at the end.
-    bool replaceDefault(const QString &key, const QString &value)
-    {
-        HKEY opened = nullptr;
-        if (RegOpenKeyExW(m_root, wide(m_prefix + key), 0, KEY_READ, &opened) != ERROR_SUCCESS) {
-            m_laid.append(key);
-        } else {
-            RegCloseKey(opened);
-            m_replaced.append({key, readValue(m_root, m_prefix + key, {})});
-        }
-        return writeValue(m_root, m_prefix + key, {}, value);
-    }
-
-private:
-    HKEY m_root;
-    QString m_prefix;
-    QStringList m_laid;
-    QList<std::pair<QString, std::optional<QString>>> m_replaced;
-};
 
 QString programFolder()
 {
@@ -114,9 +20,6 @@ QString childProgram()
 {
     return programFolder() + u"\\platform_childprogram.exe"_s;
 }
-
-const QString kUserChoice =
-    u"Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice"_s;
 
 } // namespace
 
@@ -142,15 +45,15 @@ private slots:
     void fallsBackToTheProgramOfWebPages();
 
 private:
-    std::unique_ptr<Classes> m_classes;
-    std::optional<QString> m_userChoice;
+    std::unique_ptr<TestClasses> m_classes;
+    std::unique_ptr<TestBrowserChoice> m_browser;
 };
 
 void TestAssociations::initTestCase()
 {
-    m_classes = std::make_unique<Classes>();
-    Classes &c = *m_classes;
-    m_userChoice = readValue(HKEY_CURRENT_USER, kUserChoice, u"ProgId"_s);
+    m_classes = std::make_unique<TestClasses>();
+    TestClasses &c = *m_classes;
+    m_browser = std::make_unique<TestBrowserChoice>();
     qputenv("VELMORA_TEST_PROGRAMS", programFolder().toLocal8Bit());
 
     // A quoted path followed by switches and a quoted placeholder, with a FriendlyCache.
@@ -182,11 +85,8 @@ void TestAssociations::initTestCase()
 
 void TestAssociations::cleanupTestCase()
 {
+    m_browser.reset();
     m_classes.reset();
-    if (m_userChoice)
-        writeValue(HKEY_CURRENT_USER, kUserChoice, u"ProgId"_s, *m_userChoice);
-    else
-        RegDeleteTreeW(HKEY_CURRENT_USER, wide(kUserChoice));
 }
 
 void TestAssociations::init()
@@ -313,7 +213,7 @@ void TestAssociations::buildsBrowserCommands()
     QFETCH(QString, registered);
     QFETCH(QString, file);
     QFETCH(Command, command);
-    QVERIFY(writeValue(HKEY_CURRENT_USER, kUserChoice, u"ProgId"_s, u"Velmora.TestBrowser"_s));
+    QVERIFY(m_browser->choose(u"Velmora.TestBrowser"_s));
     QVERIFY(m_classes->set(u"Velmora.TestBrowser\\shell\\open\\command"_s, {}, registered));
     QCOMPARE(browserCommand(file), command);
 }
@@ -323,9 +223,9 @@ void TestAssociations::fallsBackToTheProgramOfWebPages()
     QVERIFY(m_classes->set(u"Velmora.Page\\shell\\open\\command"_s, {}, u"\"C:\\page.exe\" \"%1\""_s));
     QVERIFY(m_classes->replaceDefault(u".htm"_s, u"Velmora.Page"_s));
     // A choice whose type opens nothing, and no choice at all.
-    QVERIFY(writeValue(HKEY_CURRENT_USER, kUserChoice, u"ProgId"_s, u"Velmora.Gone"_s));
+    QVERIFY(m_browser->choose(u"Velmora.Gone"_s));
     QCOMPARE(browserCommand(u"C:\\a.xml"_s), (Command{u"C:\\page.exe"_s, {u"C:\\a.xml"_s}}));
-    RegDeleteTreeW(HKEY_CURRENT_USER, wide(kUserChoice));
+    m_browser->clear();
     QCOMPARE(browserCommand(u"C:\\a.xml"_s), (Command{u"C:\\page.exe"_s, {u"C:\\a.xml"_s}}));
 }
 

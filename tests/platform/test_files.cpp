@@ -29,6 +29,7 @@ private slots:
     void refusesReadOnlyAndLinks_data();
     void refusesReadOnlyAndLinks();
     void leavesNoStrayFileOnFailure();
+    void removesWhatAnAbandonedSaveLeft();
     void writesOverAnotherSpelling();
     void findsNamesWithoutCase();
     void tellsKindsOfEntries();
@@ -39,6 +40,7 @@ private slots:
     void walksNoJunction();
     void keepsAFileThatAnotherProgramHolds();
     void handlesJapaneseNamesAndBlanks();
+    void removesFilesOnly();
     void makesFolders();
     void copiesFiles();
     void keepsPrivateFoldersPrivate();
@@ -153,6 +155,31 @@ void TestFiles::leavesNoStrayFileOnFailure()
     }
     QCOMPARE(entries(m_dir->path()), before);
     QCOMPARE(fileContent(file), QByteArray("old content"));
+}
+
+void TestFiles::removesWhatAnAbandonedSaveLeft()
+{
+    // What a save cut short leaves goes with the next save into the folder; files that only
+    // look alike stay, and so does the file of a save still in progress.
+    const QString file = path(QStringLiteral("a.xml"));
+    writeFile(file, "old");
+    const QString abandoned = path(QStringLiteral(".vm0123456789abcdef.tmp"));
+    const QString inProgress = path(QStringLiteral(".vmfedcba9876543210.tmp"));
+    const QStringList alike = {QStringLiteral(".vm0123.tmp"), QStringLiteral(".vm0123456789abcdeg.tmp"),
+                               QStringLiteral("x.tmp")};
+    for (const QString &name : alike)
+        writeFile(path(name), "mine");
+    writeFile(abandoned, "cut short");
+    writeFile(inProgress, "being written");
+    {
+        const HeldOpen held(inProgress);
+        replaceFile(file, "new");
+        QVERIFY(!QFile::exists(abandoned));
+        QCOMPARE(QFile::exists(inProgress), held.whyNotHeld().isEmpty());
+    }
+    QCOMPARE(fileContent(file), QByteArray("new"));
+    for (const QString &name : alike)
+        QCOMPARE(fileContent(path(name)), QByteArray("mine"));
 }
 
 void TestFiles::writesOverAnotherSpelling()
@@ -361,6 +388,33 @@ void TestFiles::handlesJapaneseNamesAndBlanks()
              QDir::toNativeSeparators(QDir(path(QStringLiteral("電子 成果品/報告 書"))).canonicalPath()));
     deleteTree(folder);
     QCOMPARE(entries(m_dir->path()), QStringList());
+}
+
+void TestFiles::removesFilesOnly()
+{
+    const QString readOnly = path(QStringLiteral("Doc/INDEX_D.XML"));
+    const QString folder = path(QStringLiteral("Doc/IN"));
+    writeFile(readOnly, "x");
+    setMode(readOnly, 0444);
+    QVERIFY(QDir().mkpath(folder));
+    removeFile(path(QStringLiteral("doc/index_d.xml"))); // any spelling, read-only or not
+    QVERIFY(!QFile::exists(readOnly));
+    for (const QString &missing : {readOnly, folder}) {
+        try {
+            removeFile(missing);
+            QFAIL("removed what is no file");
+        } catch (const Error &e) {
+            QCOMPARE(e.number(), int(kErrFileNotFound));
+        }
+    }
+    QVERIFY(QFileInfo(folder).isDir());
+
+    const QString target = path(QStringLiteral("target.xml"));
+    writeFile(target, "kept");
+    REQUIRE_LINK(target, path(QStringLiteral("Doc/link.xml")));
+    removeFile(path(QStringLiteral("Doc/link.xml")));
+    QCOMPARE(entryKind(path(QStringLiteral("Doc/link.xml"))), EntryKind::Missing);
+    QCOMPARE(fileContent(target), QByteArray("kept"));
 }
 
 void TestFiles::makesFolders()

@@ -40,6 +40,8 @@ private slots:
     void writesKeepingOtherLines_data();
     void writesKeepingOtherLines();
     void writesBackWhatItReads();
+    void readsBackEveryValueWritten_data();
+    void readsBackEveryValueWritten();
     void refusesTextWithoutShiftJis();
 
 private:
@@ -131,6 +133,26 @@ void TestIni::writesBackWhatItReads()
     expected.replace("LastOpen=C:\\new\\table\\\r\n",
                      "LastOpen=C:\\new\\table\\\xfb\xfc\x8b\xb4 \x87\x40\\\r\n");
     QCOMPARE(fileContent(m_file), expected);
+}
+
+void TestIni::readsBackEveryValueWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain") << u"C:\\a b\\"_s << QByteArray("LastOpen=C:\\a b\\");
+    QTest::newRow("enclosing quotes") << u"\"x\""_s << QByteArray("LastOpen=\"\"x\"\"");
+    QTest::newRow("two quotes") << u"\"\""_s << QByteArray("LastOpen=\"\"\"\"");
+    QTest::newRow("one quote") << u"\"x"_s << QByteArray("LastOpen=\"x");
+    QTest::newRow("blanks at the ends") << u" /x/ \t"_s << QByteArray("LastOpen=\" /x/ \t\"");
+}
+
+void TestIni::readsBackEveryValueWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    writeIniValue(m_file, u"Path"_s, u"LastOpen"_s, value);
+    QCOMPARE(fileContent(m_file), QByteArray("[Path]\r\n") + line + "\r\n");
+    QCOMPARE(readIniValue(m_file, u"Path"_s, u"LastOpen"_s), MaybeText(value));
 }
 
 void TestIni::refusesTextWithoutShiftJis()

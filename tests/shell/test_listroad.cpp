@@ -24,6 +24,7 @@
 #include "support/filedialogs.h"
 #include "support/modalscript.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +100,7 @@ private:
     void back(frmStart &start);
 
     QTemporaryDir m_temp;
+    std::optional<TestDesktop> m_desktop;
     QString m_program;
     QString m_deliverables;
 };
@@ -104,8 +108,7 @@ private:
 void TestListRoad::initTestCase()
 {
     road::prepareRuns();
-    useFakeDesktop(m_temp.filePath(u"desktop"_s)); // no program is known for any file type
-    platform::forgetAssociations();
+    m_desktop.emplace(m_temp.filePath(u"desktop"_s), TestDesktop::Programs::None);
 }
 
 void TestListRoad::init()
@@ -183,7 +186,9 @@ void TestListRoad::wholeRoad()
     typeInto(records, 1, k.nameColumn, u"配置図"_s);
     writeFile(m_temp.filePath(u"picked/A001.PDF"_s), "%PDF-1.4\n");
     {
-        ExpectFileDialogs dialogs{{m_temp.filePath(u"picked/A001.PDF"_s), QString::fromUtf16(k.pickTitle)}};
+        // As the dialog gives it, with the system's separator.
+        ExpectFileDialogs dialogs{{QDir::toNativeSeparators(m_temp.filePath(u"picked/A001.PDF"_s)),
+                                   QString::fromUtf16(k.pickTitle)}};
         ExpectBoxes boxes;
         if (k.namesSoftware)
             boxes.expect({u"ソフトウェア名を取得できませんでした。"_s, controls::AnswerOk,

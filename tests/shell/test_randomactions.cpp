@@ -24,6 +24,7 @@
 #include "editor/list/listeditor.h"
 #include "editor/list/listgrids.h"
 #include "platform/associations.h"
+#include "platform/files.h"
 #include "shell/checkwindow.h"
 #include "shell/deliveryservices.h"
 #include "shell/listselect.h"
@@ -33,13 +34,17 @@
 #include "shell/startup.h"
 #include "support/boxes.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -524,6 +529,7 @@ private:
     editor::EditorWindow *open(frmStart &start, int mode, const Editor &kind);
 
     QTemporaryDir m_temp;
+    std::optional<TestDesktop> m_desktop;
     QString m_program;
     QString m_deliverables;
 };
@@ -531,14 +537,14 @@ private:
 void TestRandomActions::initTestCase()
 {
     road::prepareRuns();
-    useFakeDesktop(m_temp.filePath(u"desktop"_s)); // no program is known for any file type
+    m_desktop.emplace(m_temp.filePath(u"desktop"_s), TestDesktop::Programs::None);
     platform::forgetAssociations();
 }
 
 void TestRandomActions::init()
 {
     m_program = m_temp.filePath(u"program"_s);
-    m_deliverables = m_temp.filePath(u"deliverables"_s) + u'/';
+    m_deliverables = QDir::toNativeSeparators(m_temp.filePath(u"deliverables"_s)) + platform::separator();
     QVERIFY(road::freshRun(m_program, m_deliverables, u"OrderCode=\r\n"_s));
 }
 

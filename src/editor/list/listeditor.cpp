@@ -11,19 +11,11 @@
 #include "platform/files.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
-
-/// Removes the file, or the link that stands at the path (never what it leads to).
-void removeFile(const QString &path)
-{
-    if (!QFile::remove(path))
-        throw platform::errorNumbered(platform::kErrPermission);
-}
 
 const DeliveryPlace &placeOf(const ListEditorKind &kind)
 {
@@ -250,8 +242,8 @@ void ListEditor::deleteFiles()
     // Below a folder that is a link the files lie outside the deliverable: only the link goes.
     // (Named with its final separator, the link would be taken for what it leads to.)
     if (platform::isFolder(shell.deliverable().rootFolder() + QString::fromUtf16(m_kind.folder))) {
-        removeFile(dtdPath());
-        removeFile(filePath());
+        platform::removeFile(dtdPath());
+        platform::removeFile(filePath());
     }
     // The menu closes this window (deleted once this handler has returned) and opens it
     // anew; from here on only the shell is used.

@@ -4,14 +4,16 @@
 #include "platform/posix/errno_posix.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -251,19 +253,49 @@ void writeAll(int fd, QByteArrayView content)
     }
 }
 
-/// A hidden name in the target's folder that no other writer can have opened.
+/// Removes the temporary files of the folder whose writers are gone: those that no writer
+/// holds locked. Never fails: what cannot be removed stays for a later save.
+void removeAbandonedTemporaries(const QString &folder)
+{
+    try {
+        const Fd dirFd = openFolder(folder);
+        forEachKind(dirFd.get(), [&](const char *name, EntryKind kind) {
+            if (kind != EntryKind::File || !isTemporaryName(QFile::decodeName(name)))
+                return;
+            const Fd fd(::openat(dirFd.get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+                return;
+            // Only the file that was locked goes, not one that took its name since.
+            struct stat held {
+            }, named{};
+            if (::fstat(fd.get(), &held) == 0 &&
+                ::fstatat(dirFd.get(), name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                (void)::unlinkat(dirFd.get(), name, 0);
+        });
+    } catch (const Error &) {
+        // A folder that cannot be listed keeps what it holds; the save itself goes on.
+    }
+}
+
+/// A new temporary file in the target's folder that no other writer can have opened,
+/// locked for as long as the descriptor (or a duplicate of it) stays open.
 Fd createPrivateFile(const QString &folder, mode_t mode, QByteArray &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate =
-            joinPath(folder, QStringLiteral(".vm%1.tmp")
-                                 .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
-        name = encoded(candidate);
+        name = encoded(joinPath(folder, newTemporaryName()));
         Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (fd.valid())
+        if (!fd.valid()) {
+            if (errno != EEXIST)
+                throwErrno(kErrPathNotFound);
+            continue;
+        }
+        // A file system without locks has no removal of abandoned files either. A file that
+        // another save removed before the lock was taken is no longer in the folder.
+        struct stat st {
+        };
+        if (::flock(fd.get(), LOCK_EX) != 0 || (::fstat(fd.get(), &st) == 0 && st.st_nlink > 0))
             return fd;
-        if (errno != EEXIST)
-            throwErrno(kErrPathNotFound);
     }
     throwErrno(kErrPathNotFound);
 }
@@ -289,9 +321,12 @@ void replaceWith(const QString &path, const std::function<void(int)> &write)
     }
 
     const QString folder = parentOf(target);
+    removeAbandonedTemporaries(folder);
     QByteArray tempName;
     // A new file gets the mode that the user's umask gives; a replaced one keeps its own.
     Fd fd = createPrivateFile(folder, existed ? S_IRUSR | S_IWUSR : 0666, tempName);
+    // The lock goes with the last descriptor of the file: it stays until the rename is done.
+    const Fd lock(::dup(fd.get()));
     try {
         write(fd.get());
         if (::fsync(fd.get()) != 0)
@@ -402,6 +437,19 @@ qint64 folderSize(const QString &folder)
     // The folder itself may be reached through a link; nothing below it is.
     const Fd fd = openFolder(onDisk(folder));
     return sizeBelow(fd.get());
+}
+
+void removeFile(const QString &path)
+{
+    const QString found = resolveCase(path);
+    struct stat st {
+    };
+    if (found.isEmpty() || ::lstat(encoded(found).constData(), &st) != 0)
+        throw errorNumbered(kErrFileNotFound);
+    if (S_ISDIR(st.st_mode))
+        throw errorNumbered(kErrFileNotFound); // a folder is no file
+    if (::unlink(encoded(found).constData()) != 0)
+        throwErrno(kErrFileNotFound);
 }
 
 void deleteTree(const QString &folder)

@@ -60,8 +60,19 @@ QIcon takeIcon(const SHFILEINFOW &info)
 
 } // namespace
 
+namespace {
+/// An empty drive must not raise the system's "insert a disk" window: the mode stays set
+/// for the process, as every later read of such a drive needs it too.
+void failCriticalErrorsQuietly()
+{
+    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
+}
+} // namespace
+
 QList<Drive> logicalDrives()
 {
+    // The shell's names and the folder tree's listings read every drive, empty ones too.
+    failCriticalErrorsQuietly();
     // Every drive must fit, however many there are: a buffer of the size that the system
     // asks for, again when a drive came between the two calls.
     std::vector<wchar_t> buffer(1);
@@ -113,9 +124,7 @@ DriveType driveType(const QString &root)
 
 int probeDrive(const QString &root)
 {
-    // An empty drive must not raise the system's "insert a disk" window; the mode stays
-    // set for the process, as later reads of such a drive need it too.
-    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
+    failCriticalErrorsQuietly();
     if (GetFileAttributesW(wide(root)) != INVALID_FILE_ATTRIBUTES)
         return 0;
     return static_cast<int>(GetLastError());

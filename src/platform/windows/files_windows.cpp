@@ -3,8 +3,6 @@
 #include "platform/pathparts.h"
 #include "platform/windows/errors_windows.h"
 
-#include <QRandomGenerator>
-
 #include <aclapi.h>
 #include <functional>
 #include <memory>
@@ -309,12 +307,32 @@ Handle openForReading(const QString &path)
     return file;
 }
 
-/// A new file in the target's folder that no other writer can have opened.
+/// Removes the temporary files of the folder whose writers are gone: a writer shares its
+/// file with nobody, so a file that can be deleted has none. Never fails: what cannot be
+/// removed stays for a later save.
+void removeAbandonedTemporaries(const QString &folder)
+{
+    WIN32_FIND_DATAW data{};
+    const QString pattern = joinPath(folder, QStringLiteral(".vm*.tmp"));
+    const HANDLE search = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString name = QString::fromWCharArray(data.cFileName);
+        if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+            isTemporaryName(name))
+            DeleteFileW(wide(joinPath(folder, name)));
+    } while (FindNextFileW(search, &data));
+    FindClose(search);
+}
+
+/// A new file in the target's folder that no other writer can have opened, shared with
+/// nobody for as long as it is open.
 Handle createPrivateFile(const QString &folder, QString &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = joinPath(folder, QStringLiteral(".vm%1.tmp")
-                                    .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
+        name = joinPath(folder, newTemporaryName());
         Handle file(CreateFileW(wide(name),
                                 GENERIC_WRITE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | WRITE_DAC, 0,
                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -328,7 +346,7 @@ Handle createPrivateFile(const QString &folder, QString &name)
 
 /// Gives the new file what the old one had that a user or another program may rely on:
 /// its attributes, its creation time and its access rights (inherited ones come anew
-/// from the folder, which is the same).
+/// from the folder, which is the same) where the volume keeps them.
 void takeOver(const QString &old, const WIN32_FIND_DATAW &oldData, HANDLE file)
 {
     constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
@@ -343,6 +361,11 @@ void takeOver(const QString &old, const WIN32_FIND_DATAW &oldData, HANDLE file)
     if (!SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic))
         throwLastError();
 
+    // A volume that keeps no access rights (FAT, exFAT, some shares) has none to take over.
+    DWORD volumeFlags = 0;
+    if (GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &volumeFlags, nullptr, 0) &&
+        (volumeFlags & FILE_PERSISTENT_ACLS) == 0)
+        return;
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     const DWORD got = GetNamedSecurityInfoW(wide(old), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
@@ -387,8 +410,10 @@ void replaceWith(const QString &path, const std::function<void(HANDLE)> &write)
         requireNotHeld(target);
     }
 
+    const QString folder = parentOf(target);
+    removeAbandonedTemporaries(folder);
     QString tempName;
-    Handle file = createPrivateFile(parentOf(target), tempName);
+    Handle file = createPrivateFile(folder, tempName);
     try {
         write(file.get());
         if (!FlushFileBuffers(file.get()))
@@ -489,6 +514,17 @@ qint64 folderSize(const QString &folder)
 {
     // The folder itself may be reached through a link; nothing below it is.
     return sizeBelow(folder);
+}
+
+void removeFile(const QString &path)
+{
+    const auto data = findEntryData(withoutFinalSeparator(path));
+    if (!data)
+        throw errorNumbered(kErrFileNotFound);
+    const EntryKind kind = kindOf(*data);
+    if (kind != EntryKind::File && kind != EntryKind::Link)
+        throw errorNumbered(kErrFileNotFound); // a folder is no file
+    removeEntry(withoutFinalSeparator(path), kind == EntryKind::Link);
 }
 
 void deleteTree(const QString &folder)

@@ -7,8 +7,6 @@
 #include "platform/files.h"
 #include "platform/pathparts.h"
 
-#include <QFile>
-
 namespace {
 
 /// True when the folder of the path is the root or lies below it, links resolved.
@@ -18,14 +16,6 @@ bool liesInRoot(const QString &root, const QString &path)
     const QString realFolder = platform::realPath(platform::parentOf(path));
     return !realRoot.isEmpty() && !realFolder.isEmpty() &&
            (realFolder == realRoot || realFolder.startsWith(platform::joinPath(realRoot, QString())));
-}
-
-/// Removes the file, or the link that stands at the path (never what it leads to).
-void removeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.remove())
-        throw platform::errorNumbered(platform::kErrPermission);
 }
 
 } // namespace
@@ -46,8 +36,8 @@ void deleteFilePair(const QString &root, const DeliveryPlace &place)
                                  controls::Buttons::OkCancel, controls::Icon::Exclamation,
                                  QStringLiteral("確認")) != controls::AnswerOk)
             return false;
-        removeFile(dtd);
-        removeFile(xml);
+        platform::removeFile(dtd);
+        platform::removeFile(xml);
         return true;
     });
 }

@@ -15,9 +15,10 @@
 #include "platform/associations.h"
 #include "platform/codepage.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "support/boxes.h"
-#include "support/recordingdesktop.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -207,22 +210,19 @@ private:
     void writeIndex(int kind, const QList<QPair<int, QString>> &values = {});
     std::unique_ptr<IndexModel> readBack(int kind);
     std::unique_ptr<IndexEditor> open(int kind);
-    QStringList startedWith(const QString &name) { return recordedArguments(at(u"bin/"_s + name)); }
-    QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Paths as the system writes them.
+    QString at(const QString &path) const { return QDir::toNativeSeparators(m_temp.filePath(path)); }
     QString indexPath(int kind) const { return m_shell.root + QString::fromLatin1(twin(kind).fileName); }
 
     QTemporaryDir m_temp;
     FakeShell m_shell;
+    std::optional<TestDesktop> m_desktop;
 };
 
 void TestIndexEditor::initTestCase()
 {
     QVERIFY(m_temp.isValid());
-    useFakeDesktop(m_temp.path());
-    writeRecordingPrograms(m_temp.path());
-    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\n"
-                                             "application/pdf=viewer.desktop\n"
-                                             "x-scheme-handler/http=browser.desktop\n");
+    m_desktop.emplace(m_temp.path());
     QByteArray guides;
     for (const char *section : {"DESIGN_GYOMU", "CONST_GYOMU"})
         guides +=
@@ -233,7 +233,6 @@ void TestIndexEditor::initTestCase()
     writeFile(at(u"prog/PDFFile/point.pdf"_s), "%PDF-1.4\n");
     writeFile(at(u"prog/PDFFile/guide.pdf"_s), "%PDF-1.4\n");
     platform::setProgramFolder(at(u"prog"_s));
-    platform::forgetAssociations();
 }
 
 void TestIndexEditor::init()
@@ -242,7 +241,7 @@ void TestIndexEditor::init()
     g_strAgencyFlag = u"0"_s;
     m_shell = FakeShell{};
     QDir(at(u"root"_s)).removeRecursively();
-    m_shell.root = at(u"root"_s) + u'/';
+    m_shell.root = at(u"root"_s) + platform::separator();
     m_shell.display = at(u"temp/tovraectemp/temporary.xml"_s);
     QVERIFY(QDir().mkpath(m_shell.root));
     QVERIFY(QDir().mkpath(at(u"temp/tovraectemp"_s)));
@@ -590,7 +589,9 @@ void TestIndexEditor::saveRefusesReadOnlyAndWritesMissingFile()
     QCOMPARE(fileContent(indexPath(kind)), before);
     QCOMPARE(fileContent(settingsFilePath()), settings);
 
-    // A file deleted since the window opened is written anew.
+    // A file deleted since the window opened is written anew (writable first: Windows
+    // deletes no read-only file).
+    QVERIFY(QFile::setPermissions(indexPath(kind), QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(QFile::remove(indexPath(kind)));
     {
         ExpectBoxes boxes{{u"ファイルを保存しました。     "_s, controls::AnswerOk, u"確認"_s}};
@@ -930,8 +931,7 @@ void TestIndexEditor::displayAndGuidesFollowTheWindow()
     typeText(widgetOf(*editor, t.name), u"表示だけ"_s);
     ExpectBoxes boxes;
     editor->displayButton()->click();
-    QCOMPARE(startedWith(u"browser"_s),
-             (QStringList{u"--new-window"_s, QUrl::fromLocalFile(m_shell.display).toString()}));
+    QCOMPARE(m_desktop->browserStartedWith(), m_desktop->browserArguments(m_shell.display));
     auto shown = t.kind.makeModel();
     QVERIFY(shown->readXml(m_shell.display));
     QCOMPARE(shown->text(t.name), u"表示だけ"_s);
@@ -941,12 +941,12 @@ void TestIndexEditor::displayAndGuidesFollowTheWindow()
     const QString point = at(u"prog/PDFFile/point.pdf"_s);
     const QString guide = at(u"prog/PDFFile/guide.pdf"_s);
     editor->guideButton(0)->click();
-    QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"11"_s, point}));
+    QCOMPARE(m_desktop->viewerStartedWith(), m_desktop->viewerArguments(point, u"11"_s));
     editor->tabs()->setCurrentIndex(1);
     editor->guideButton(0)->click();
-    QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"12"_s, point}));
+    QCOMPARE(m_desktop->viewerStartedWith(), m_desktop->viewerArguments(point, u"12"_s));
     editor->guideButton(1)->click();
-    QCOMPARE(startedWith(u"okular"_s), (QStringList{u"-p"_s, u"22"_s, guide}));
+    QCOMPARE(m_desktop->viewerStartedWith(), m_desktop->viewerArguments(guide, u"22"_s));
     QVERIFY(boxes.verify());
 }
 
@@ -962,15 +962,13 @@ void TestIndexEditor::displayWithoutBrowser()
     writeIndex(kind);
     g_nStartMode = kModeEdit;
     const auto editor = open(kind);
-    const QString desktop = at(u"config/mimeapps.list"_s);
-    const QByteArray associations = fileContent(desktop);
-    writeFile(desktop, "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    m_desktop->chooseBrowser(false);
     ExpectBoxes boxes;
     if (kind == 0)
         boxes.expect({u"ブラウザを起動できません。( 429)"_s, controls::AnswerOk,
                       u"エラー:frmGyomu/cmdXmlFileDisplay_Click"_s});
     editor->displayButton()->click();
-    writeFile(desktop, associations);
+    m_desktop->chooseBrowser(true);
     QVERIFY(boxes.verify());
     QVERIFY(fFileExists(m_shell.display));
 }

@@ -16,11 +16,12 @@
 #include "platform/codepage.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
 #include "support/filedialogs.h"
-#include "support/recordingdesktop.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -229,14 +232,18 @@ private slots:
 
 private:
     const Case &useCase(int index);
-    QString folder() const { return m_shell.root + QString::fromUtf16(m_shell.current->folder) + u'/'; }
+    QString folder() const
+    {
+        return m_shell.root + QString::fromUtf16(m_shell.current->folder) + platform::separator();
+    }
     const DeliveryPlace &place() const { return *placeOfFolder(QString::fromUtf16(m_shell.current->folder)); }
     QString file() const { return place().xmlPath(m_shell.root); }
     QString dtd() const { return place().dtdPath(m_shell.root); }
     /// Writes the case's file with one record named and pointing at A001.PDF, and its DTD.
     void writeList(bool withDtd = true);
     std::unique_ptr<ListDocument> readBack();
-    QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Paths as the system writes them.
+    QString at(const QString &path) const { return QDir::toNativeSeparators(m_temp.filePath(path)); }
     /// Makes the report folder a link to a folder outside the deliverable, which it gives
     /// ("" when the link cannot be made).
     QString linkReportFolderOutside()
@@ -250,6 +257,7 @@ private:
 
     QTemporaryDir m_temp;
     FakeShell m_shell;
+    std::optional<TestDesktop> m_desktop;
 };
 
 void TestListEditor::initTestCase()
@@ -263,12 +271,7 @@ void TestListEditor::initTestCase()
         QVERIFY(QFile::copy(codes.filePath(list), program + u"/code/"_s + list));
     platform::setProgramFolder(program);
 
-    useFakeDesktop(at(u"desktop"_s));
-    writeRecordingPrograms(at(u"desktop"_s));
-    writeFile(at(u"desktop/config/mimeapps.list"_s), "[Default Applications]\n"
-                                                     "application/pdf=viewer.desktop\n"
-                                                     "x-scheme-handler/http=browser.desktop\n");
-    platform::forgetAssociations();
+    m_desktop.emplace(at(u"desktop"_s));
     // The pages tell the sections apart: case i, tab t, guide g (1 POINT, 2 GUIDE) give "itg".
     QByteArray guides;
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
@@ -292,8 +295,8 @@ void TestListEditor::init()
     fillFolderTables();
     m_shell = FakeShell{};
     QDir(at(u"root"_s)).removeRecursively();
-    m_shell.root = at(u"root"_s) + u'/';
-    m_shell.dtdSource = shippedDtdFolder() + u'/';
+    m_shell.root = at(u"root"_s) + platform::separator();
+    m_shell.dtdSource = QDir::toNativeSeparators(shippedDtdFolder()) + platform::separator();
     m_shell.display = at(u"temp/tovraectemp/temporary.xml"_s);
     QVERIFY(QDir().mkpath(at(u"temp/tovraectemp"_s)));
     QVERIFY(QDir().mkpath(m_shell.root));
@@ -631,6 +634,8 @@ void TestListEditor::deleteOfALinkedFolderRemovesOnlyTheLink()
     useCase(0);
     const QString outside = linkReportFolderOutside();
     QVERIFY(!outside.isEmpty());
+    if (!QFileInfo(m_shell.root + u"REPORT"_s).isSymbolicLink())
+        QSKIP("links to folders are shortcut files here, which the program does not follow");
     writeList();
     const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
     ListEditor *editor = m_shell.open();
@@ -649,6 +654,8 @@ void TestListEditor::saveIntoALinkedFolderWritesNothingOutside()
     const Case &c = useCase(0);
     const QString outside = linkReportFolderOutside();
     QVERIFY(!outside.isEmpty());
+    if (!QFileInfo(m_shell.root + u"REPORT"_s).isSymbolicLink())
+        QSKIP("links to folders are shortcut files here, which the program does not follow");
     writeList();
     const QByteArray kept = fileContent(outside + u"REPORT.XML"_s);
     ListEditor *editor = m_shell.open();
@@ -670,7 +677,7 @@ void TestListEditor::failedDeleteShowsTheErrorAndAsksOnClose()
     ListEditor *editor = m_shell.open();
     ExpectBoxes boxes{{dtd() + u"と\n"_s + file() + u"を削除します"_s, controls::AnswerOk, u"確認"_s},
                       {kWholeFolder, controls::AnswerOk, u"確認"_s},
-                      {platform::errorNumbered(platform::kErrPermission).boxText(), controls::AnswerOk,
+                      {platform::errorNumbered(platform::kErrFileNotFound).boxText(), controls::AnswerOk,
                        u"エラー:frmReport/cmdDelete_Click"_s}};
     editor->cmdDelete_Click();
     QVERIFY(boxes.verify());
@@ -834,8 +841,7 @@ void TestListEditor::displayAndGuidesFollowTheWindow()
     typeCell(editor->grids().recordGrid(), 1, c.nameColumn, u"表示だけ"_s);
     ExpectBoxes boxes;
     editor->displayButton()->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/browser"_s)),
-             (QStringList{u"--new-window"_s, QUrl::fromLocalFile(m_shell.display).toString()}));
+    QCOMPARE(m_desktop->browserStartedWith(), m_desktop->browserArguments(m_shell.display));
     QVERIFY(fileContent(m_shell.display).contains(platform::toSjis(u"表示だけ"_s)));
     QCOMPARE(fileContent(file()), saved);
 
@@ -843,15 +849,15 @@ void TestListEditor::displayAndGuidesFollowTheWindow()
     const QString guides = at(u"prog/PDFFile/"_s);
     const QString caseNumber = QString::number(index + 1);
     editor->guideButton(0)->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
-             (QStringList{u"-p"_s, caseNumber + u"11"_s, guides + u"POINT.pdf"_s}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(guides + u"POINT.pdf"_s, caseNumber + u"11"_s));
     editor->tabs()->setCurrentIndex(1);
     editor->guideButton(0)->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
-             (QStringList{u"-p"_s, caseNumber + u"21"_s, guides + u"POINT.pdf"_s}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(guides + u"POINT.pdf"_s, caseNumber + u"21"_s));
     editor->guideButton(1)->click();
-    QCOMPARE(recordedArguments(at(u"desktop/bin/okular"_s)),
-             (QStringList{u"-p"_s, caseNumber + u"22"_s, guides + u"GUIDE.pdf"_s}));
+    QCOMPARE(m_desktop->viewerStartedWith(),
+             m_desktop->viewerArguments(guides + u"GUIDE.pdf"_s, caseNumber + u"22"_s));
     QVERIFY(boxes.verify());
 }
 

@@ -16,14 +16,15 @@
 #include "support/boxes.h"
 #include "support/filedialogs.h"
 #include "support/gridinput.h"
-#include "support/recordingdesktop.h"
 #include "support/scratch.h"
+#include "support/testdesktop.h"
 #include "support/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 using namespace controls;
 using namespace listfixture;
@@ -207,16 +209,16 @@ private slots:
     void gridsShowEveryEntry();
 
 private:
-    QString at(const QString &path) const { return m_temp.filePath(path); }
+    /// Paths as the system writes them, as dialogs and drops give them.
+    QString at(const QString &path) const { return QDir::toNativeSeparators(m_temp.filePath(path)); }
     QTemporaryDir m_temp;
+    std::optional<TestDesktop> m_desktop;
 };
 
 void TestListGrids::initTestCase()
 {
     QVERIFY(m_temp.isValid());
-    useFakeDesktop(m_temp.path());
-    writeRecordingPrograms(m_temp.path());
-    writeFile(at(u"config/mimeapps.list"_s), "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    m_desktop.emplace(m_temp.path());
     writeCodes(at(u"prog/code/設計_報告書_大分類.txt"_s), u"1,設計図書,01\r\n2,報告書,02\r\n3,無効,\r\n"_s);
     writeCodes(at(u"prog/code/設計_報告書_小分類.txt"_s), u"1,意匠,01\r\n2,報告,02\r\n3,構造,01\r\n"_s);
     writeCodes(at(u"prog/code/図面種類.txt"_s), u"1,平面図,A\r\n2,立面図,B\r\n"_s);
@@ -228,7 +230,6 @@ void TestListGrids::initTestCase()
     writeFile(at(u"files/DOC2.PDF"_s), "%PDF-1.4\n");
     writeFile(at(u"files/PLAN.zzqq"_s), "plan");
     platform::setProgramFolder(at(u"prog"_s));
-    platform::forgetAssociations();
 }
 
 void TestListGrids::setsUpTheGrids_data()
@@ -295,6 +296,8 @@ void TestListGrids::missingCodeListLeavesItsColumnFree()
     QFETCH(ListKind, kind);
     QFETCH(QStringList, messages);
     QFETCH(int, column);
+    // A program folder whose code lists are not there (the folder for them is).
+    QVERIFY(QDir().mkpath(at(u"empty/code"_s)));
     platform::setProgramFolder(at(u"empty"_s));
     const auto restore = qScopeGuard([this] { platform::setProgramFolder(at(u"prog"_s)); });
     ExpectBoxes boxes;
@@ -325,8 +328,8 @@ void TestListGrids::typedFileNameNamesItsSoftware()
     QCOMPARE(editor.chooserEntries(), QStringList({u"NEW.PDF@1"_s, u"F2.PDF@2"_s}));
     if (software < 0)
         return;
-    QCOMPARE(g.text(1, software), u"ビューアー"_s);
-    QCOMPARE(editor.stored(1, software), u"ビューアー"_s);
+    QCOMPARE(g.text(1, software), m_desktop->viewerName());
+    QCOMPARE(editor.stored(1, software), m_desktop->viewerName());
 
     // A software typed by hand stays when the name is left as it was.
     enter(g, 1, software, u"手入力"_s);
@@ -456,8 +459,9 @@ void TestListGrids::dropsFillRowsFromThePointer()
     QVERIFY(accepts(o, 1, 1, true));
     QVERIFY(!accepts(o, 1, 2, true));
     emit o.filesDropped(1, 1, {at(u"files/ORIG.PDF"_s)});
-    QCOMPARE(QStringList({o.text(1, 1), o.text(1, 2)}), QStringList({u"ORIG.PDF"_s, u"ビューアー"_s}));
-    QCOMPARE(editor.storedOriginal(0, 1, 2), u"ビューアー"_s);
+    QCOMPARE(QStringList({o.text(1, 1), o.text(1, 2)}),
+             QStringList({u"ORIG.PDF"_s, m_desktop->viewerName()}));
+    QCOMPARE(editor.storedOriginal(0, 1, 2), m_desktop->viewerName());
 }
 
 void TestListGrids::filePickNamesTheChosenFile_data()
@@ -497,7 +501,7 @@ void TestListGrids::filePickNamesTheChosenFile()
     }
     QCOMPARE(editor.stored(1, file), u"DOC1.PDF"_s);
     if (editor.softwareColumn > 0)
-        QCOMPARE(editor.stored(1, editor.softwareColumn), u"ビューアー"_s);
+        QCOMPARE(editor.stored(1, editor.softwareColumn), m_desktop->viewerName());
 
     // A missing file and an unknown type are told, and the name is still taken; the
     // dialog opens next where the last file was.

@@ -1,7 +1,10 @@
-// A small program that the Windows tests of the platform start:
+// A small program that the Windows tests start:
 //   childprogram echo FILE ARGUMENTS...   writes the arguments to FILE, each ended by a NUL
 //   childprogram lock NAME                takes the instance lock, writes its state on
 //                                         standard output and holds it until its input ends
+//   childprogram ARGUMENTS...             started as a viewer or browser of a test desktop:
+//                                         writes the arguments, one a line, to its own path
+//                                         with ".args" added
 // Its resources carry the file version 9.4.0.195.
 
 #include "platform/instancelock.h"
@@ -11,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 #include <windows.h>
 // after windows.h, whose declarations it needs
 #include <shellapi.h>
@@ -29,11 +33,19 @@ QStringList commandLineArguments()
     return arguments;
 }
 
-int echo(const QString &path, const QStringList &arguments)
+/// The path of this program's own file.
+QString ownPath()
+{
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+    return QString::fromWCharArray(path, length);
+}
+
+int writeArguments(const QString &path, const QStringList &arguments, char end)
 {
     QByteArray text;
     for (const QString &argument : arguments)
-        text += argument.toUtf8() + '\0';
+        text += argument.toUtf8() + end;
     // Written beside, then renamed: the test reads a whole record or none.
     QFile file(path + QStringLiteral(".part"));
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
@@ -61,8 +73,8 @@ int main()
 {
     const QStringList arguments = commandLineArguments();
     if (arguments.size() >= 3 && arguments[1] == QStringLiteral("echo"))
-        return echo(arguments[2], arguments.mid(3));
+        return writeArguments(arguments[2], arguments.mid(3), '\0');
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("lock"))
         return holdLock(arguments[2]);
-    return 2;
+    return writeArguments(ownPath() + QStringLiteral(".args"), arguments.mid(1), '\n');
 }
