@@ -4,10 +4,15 @@
 # gives a program its own TEMP and none of the caller's QT_ settings, so the test's
 # private folder (TEMP as CTest sets it) and those settings are set inside; and Qt Test's
 # text reaches the standard output only through a file.
+# The Windows side runs in Japanese, as the users' systems do, with file names in UTF-8 on
+# this side; Qt Test's text, partly in that system's code page, reaches CTest as UTF-8.
 set -euo pipefail
 exe=$1
 shift
 [ -f "$exe" ] || { echo "wine-runner: no test executable $exe" >&2; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+locale -a | grep -qix 'ja_JP\.utf-\?8' ||
+  { echo "wine-runner: no ja_JP.UTF-8 locale (scripts/test --windows makes it)" >&2; exit 1; }
 
 # A Unix path as the same path on Wine's drive Z:.
 windows_path() {
@@ -31,6 +36,6 @@ log=$run/output.txt
 } >"$run/run.bat"
 
 status=0
-wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
-[ -f "$log" ] && tr -d '\r' <"$log"
+LC_ALL=ja_JP.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+[ -f "$log" ] && python3 "$here/wine-output.py" <"$log"
 exit "$status"
