@@ -1,6 +1,7 @@
 #include "common/fileroutines.h"
 #include "platform/error.h"
 #include "support/boxes.h"
+#include "support/fixtures.h"
 #include "support/scratch.h"
 
 #include <QDir>
@@ -17,6 +18,13 @@ void sparseFile(const QString &path, qint64 size = 1)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(size)); // sparse: no disk space taken
+}
+
+/// A file whose name holds the wildcards * and ?; false where the system forbids such names.
+bool makeWildcardFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
 }
 
 } // namespace
@@ -40,6 +48,8 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString at(const QString &name) const { return m_dir->filePath(name); }
+    bool m_wildcardFile = false;
+    QString m_whyNoLink;
 };
 
 void TestFileRoutines::init()
@@ -47,11 +57,11 @@ void TestFileRoutines::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(at(u"REPORT/ORG"_s)));
     sparseFile(at(u"REPORT/Report.pdf"_s));
-    sparseFile(at(u"REPORT/a*b?.pdf"_s));
+    m_wildcardFile = makeWildcardFile(at(u"REPORT/a*b?.pdf"_s));
     sparseFile(at(u"REPORT/.hidden.pdf"_s));
     sparseFile(at(u"REPORT/ro.pdf"_s));
     setMode(at(u"REPORT/ro.pdf"_s), 0444);
-    QVERIFY(QFile::link(at(u"REPORT/Report.pdf"_s), at(u"REPORT/link.pdf"_s)));
+    m_whyNoLink = makeLink(at(u"REPORT/Report.pdf"_s), at(u"REPORT/link.pdf"_s));
 }
 
 void TestFileRoutines::findsNormalFilesOnly_data()
@@ -76,6 +86,10 @@ void TestFileRoutines::findsNormalFilesOnly()
 {
     QFETCH(QString, name);
     QFETCH(bool, exists);
+    if (name.contains(u'*') && exists && !m_wildcardFile)
+        QSKIP("the system forbids * and ? in file names");
+    if (name.contains(u"link"_s) && !m_whyNoLink.isEmpty())
+        QSKIP(qPrintable(m_whyNoLink));
     QCOMPARE(fFileExists(at(name)), exists);
 }
 
@@ -107,7 +121,8 @@ void TestFileRoutines::takesFileNames()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
-    QCOMPARE(fGetFileName(path), name);
+    // Written with "/" here, as the system writes paths there.
+    QCOMPARE(fGetFileName(QDir::toNativeSeparators(path)), QDir::toNativeSeparators(name));
 }
 
 void TestFileRoutines::sizesFolders_data()
@@ -128,7 +143,10 @@ void TestFileRoutines::sizesFolders()
     const QString folder = at(u"sized"_s);
     QVERIFY(QDir().mkpath(folder + u"/sub/.deep"_s));
     sparseFile(folder + u"/sub/.deep/big.bin"_s, bytes);
-    QVERIFY(QFile::link(at(u"REPORT"_s), folder + u"/linked"_s));
+    // Where the system makes no links the size is checked without one.
+    const QString whyNoLink = makeLink(at(u"REPORT"_s), folder + u"/linked"_s);
+    if (!whyNoLink.isEmpty())
+        qInfo("%s", qPrintable(whyNoLink));
     QCOMPARE(fFolderSize(folder), bytes);
     QCOMPARE(fFolderSizeMB(folder + u"/"_s), megabytes);
     QCOMPARE(fFolderSizeMB(at(u"missing"_s)), QString());
@@ -140,7 +158,7 @@ void TestFileRoutines::deletesFoldersButNotLinkedOnes()
     ExpectBoxes boxes;
     QTemporaryDir outside;
     sparseFile(outside.filePath(u"keep.pdf"_s));
-    QVERIFY(QFile::link(outside.path(), at(u"REPORT/ORG/outside"_s)));
+    REQUIRE_LINK(outside.path(), at(u"REPORT/ORG/outside"_s));
     setMode(at(u"REPORT/ORG"_s), 0555);
     fDeleteFolder(at(u"report/"_s));
     QVERIFY(!QFileInfo::exists(at(u"REPORT"_s)));
