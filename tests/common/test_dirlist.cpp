@@ -4,6 +4,7 @@
 #include "platform/drives.h"
 #include "platform/error.h"
 #include "support/boxes.h"
+#include "support/fixtures.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ bool isPlaceholder(const QTreeWidgetItem *node)
 ///   Alpha/One/Deep/  Alpha/Two/  beta/  file.txt  Link -> Alpha
 struct Fixture {
     QTemporaryDir temp;
-    QString root; ///< the folder as the disk has it, ending with "/"
+    QString root;      ///< the folder as the disk has it, ending with "/"
+    QString whyNoLink; ///< empty when Link was made
     FolderTree tree;
     clsDirList list;
 
@@ -47,13 +49,16 @@ struct Fixture {
         QDir(root).mkpath(QStringLiteral("Alpha/Two"));
         QDir(root).mkpath(QStringLiteral("beta"));
         QFile file(root + u"file.txt"_s);
-        if (!file.open(QIODevice::WriteOnly) || !QFile::link(root + u"Alpha"_s, root + u"Link"_s))
+        if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot lay out the test folders");
+        whyNoLink = makeLink(root + u"Alpha"_s, root + u"Link"_s);
         tree.resize(400, 600);
         showActive(tree);
         list.setTreeView(&tree);
     }
-    QTreeWidgetItem *node(const QString &relative) const { return tree.node(root + relative); }
+    /// A path below the root as the system writes it, as the list and the tree give it back.
+    QString path(const QString &relative) const { return QDir::toNativeSeparators(root + relative); }
+    QTreeWidgetItem *node(const QString &relative) const { return tree.node(path(relative)); }
 };
 
 } // namespace
@@ -94,10 +99,12 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, path);
         Fixture f;
+        if (given.startsWith(u"Link"_s) && !f.whyNoLink.isEmpty())
+            QSKIP(qPrintable(f.whyNoLink));
         f.list.setPath(f.root + given);
-        QCOMPARE(f.list.Path(), f.root + path);
+        QCOMPARE(f.list.Path(), f.path(path));
         QTreeWidgetItem *current = f.tree.currentItem();
-        QCOMPARE(FolderTree::keyOf(current), f.root + path);
+        QCOMPARE(FolderTree::keyOf(current), f.path(path));
         QVERIFY(current->isExpanded() || current->childCount() == 0);
         // Folders sorted without regard to case; no file, no link.
         QCOMPARE(childTexts(f.node(QString())),
@@ -140,15 +147,15 @@ private slots:
         };
         click(QStringLiteral("Alpha/Two/"));
         QCOMPARE(change.count(), 1);
-        QCOMPARE(change[0][0].toString(), f.root + u"Alpha/Two/"_s);
-        QCOMPARE(f.list.Path(), f.root + u"Alpha/Two/"_s);
+        QCOMPARE(change[0][0].toString(), f.path(u"Alpha/Two/"_s));
+        QCOMPARE(f.list.Path(), f.path(u"Alpha/Two/"_s));
 
         click(QStringLiteral("Alpha/One/"));
         // A folder gone from the disk: the click has no effect.
         QVERIFY(QDir(f.root).rename(QStringLiteral("Alpha/One"), QStringLiteral("Alpha/Gone")));
         click(QStringLiteral("Alpha/One/"));
         QCOMPARE(change.count(), 2);
-        QCOMPARE(f.list.Path(), f.root + u"Alpha/One/"_s);
+        QCOMPARE(f.list.Path(), f.path(u"Alpha/One/"_s));
     }
 
     void f5ReadsTheTreeAgain()
@@ -162,7 +169,7 @@ private slots:
         QVERIFY(boxes.verify());
         QCOMPARE(childTexts(f.node(QString())),
                  (QStringList{QStringLiteral("Alpha"), QStringLiteral("gamma")}));
-        QCOMPARE(FolderTree::keyOf(f.tree.currentItem()), f.root + u"Alpha/One/"_s);
+        QCOMPARE(FolderTree::keyOf(f.tree.currentItem()), f.path(u"Alpha/One/"_s));
 
         QTest::keyClick(&f.tree, Qt::Key_F5, Qt::ControlModifier); // not a refresh
         QVERIFY(QDir(f.root).mkpath(QStringLiteral("delta")));
