@@ -301,7 +301,9 @@ void TestDeliveryServices::preparesTheDisplayFolder()
     const QString folder = temp(u"temp/tovraectemp"_s);
     ExpectBoxes boxes;
     QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
-    QVERIFY2(isPrivateToUser(folder), qPrintable(permissionsOf(folder)));
+    const QString whyNotPrivate = whyNoPrivateFolder(m_temp->path());
+    if (whyNotPrivate.isEmpty())
+        QVERIFY2(isPrivateToUser(folder), qPrintable(permissionsOf(folder)));
     QCOMPARE(entriesOf(folder).size(), 13);
     for (const QString &dtd : knownDtdNames())
         QCOMPARE(fileContent(folder + u'/' + dtd), fileContent(shippedDtdFolder() + u'/' + dtd));
@@ -316,6 +318,8 @@ void TestDeliveryServices::preparesTheDisplayFolder()
     ExpectBoxes missing{{u"ファイルが見つかりません。( 53)"_s, controls::AnswerOk, kDisplayTitle}};
     QCOMPARE(m_services.SetTMPXMLDirectory(true), QDir::toNativeSeparators(folder + u"/temporary.xml"_s));
     QVERIFY(missing.verify());
+    if (!whyNotPrivate.isEmpty())
+        QSKIP(qPrintable(u"the folder's privacy was not checked: "_s + whyNotPrivate));
 }
 
 void TestDeliveryServices::displayFolderWithoutTemp()

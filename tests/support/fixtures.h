@@ -44,6 +44,10 @@ void openToEveryone(const QString &path);
 /// True when the folder is open to the user who runs the test alone.
 bool isPrivateToUser(const QString &path);
 
+/// Makes a folder below `scratch` private to the user as the system does; returns why the
+/// system cannot keep a folder private, empty when it can.
+QString whyNoPrivateFolder(const QString &scratch);
+
 /// A folder of another user below `scratch` or elsewhere; empty, with the reason in whyNot,
 /// where the test cannot have one.
 QString foreignFolder(const QString &scratch, QString &whyNot);

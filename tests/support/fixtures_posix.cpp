@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -69,6 +70,17 @@ void openToEveryone(const QString &path)
 bool isPrivateToUser(const QString &path)
 {
     return modeOf(path) == 0700;
+}
+
+QString whyNoPrivateFolder(const QString &scratch)
+{
+    const QTemporaryDir probe(scratch + QStringLiteral("/private-XXXXXX"));
+    if (!probe.isValid())
+        return QStringLiteral("no folder could be made below ") + scratch;
+    setMode(probe.path(), 0700);
+    return isPrivateToUser(probe.path())
+               ? QString()
+               : QStringLiteral("the system does not keep a folder's permission bits");
 }
 
 QString giveAway(const QString &folder)

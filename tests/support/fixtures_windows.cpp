@@ -229,6 +229,38 @@ bool isPrivateToUser(const QString &path)
     return userMay;
 }
 
+QString whyNoPrivateFolder(const QString &scratch)
+{
+    // A folder made as any other, then given an access list of its own for the user alone,
+    // that inherits nothing: as a folder that was there before is made private.
+    const QTemporaryDir parent(scratch + QStringLiteral("/private-XXXXXX"));
+    const QString probe = parent.filePath(QStringLiteral("probe"));
+    std::vector<char> user = currentUser();
+    if (!parent.isValid() || user.empty() || !CreateDirectoryW(wide(probe).c_str(), nullptr))
+        return QStringLiteral("no folder of the user could be made below ") + scratch;
+    const DWORD size = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sidOf(user));
+    std::vector<char> acl(size);
+    auto *list = reinterpret_cast<PACL>(acl.data());
+    if (!InitializeAcl(list, size, ACL_REVISION) ||
+        !AddAccessAllowedAceEx(list, ACL_REVISION, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE,
+                               FILE_ALL_ACCESS, sidOf(user)))
+        return QStringLiteral("no private access list could be made: error %1").arg(GetLastError());
+    const HANDLE folder =
+        CreateFileW(wide(probe).c_str(), READ_CONTROL | WRITE_DAC, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+        return QStringLiteral("the folder could not be opened: error %1").arg(GetLastError());
+    const DWORD set = SetSecurityInfo(folder, SE_FILE_OBJECT,
+                                      DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                      nullptr, nullptr, list, nullptr);
+    CloseHandle(folder);
+    if (set != ERROR_SUCCESS)
+        return QStringLiteral("a private access list could not be set: error %1").arg(set);
+    return isPrivateToUser(probe)
+               ? QString()
+               : QStringLiteral("the system accepts a private access list for a folder and does not keep it");
+}
+
 QString foreignFolder(const QString &, QString &whyNot)
 {
     wchar_t system[MAX_PATH];
