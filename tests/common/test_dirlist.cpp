@@ -142,6 +142,8 @@ private slots:
         f.list.setPath(f.root + u"Alpha/"_s);
         QSignalSpy change(&f.list, &clsDirList::Change);
         auto click = [&](const QString &relative) {
+            // A deep folder may lie beyond the tree's right edge.
+            f.tree.scrollToItem(f.node(relative));
             QTest::mouseClick(f.tree.viewport(), Qt::LeftButton, {},
                               f.tree.visualItemRect(f.node(relative)).center());
         };
