@@ -231,12 +231,12 @@ bool isPrivateToUser(const QString &path)
 
 QString whyNoPrivateFolder(const QString &scratch)
 {
-    // A folder made as any other, then given an access list of its own for the user alone,
-    // that inherits nothing: as a folder that was there before is made private.
-    const QTemporaryDir parent(scratch + QStringLiteral("/private-XXXXXX"));
-    const QString probe = parent.filePath(QStringLiteral("probe"));
+    // A folder made as any other in an ordinary folder, then given an access list of its own
+    // for the user alone, that inherits nothing: as a folder that was there before is made private.
+    const QString parent = scratch + QStringLiteral("/ordinary");
+    const QString probe = parent + QStringLiteral("/private");
     std::vector<char> user = currentUser();
-    if (!parent.isValid() || user.empty() || !CreateDirectoryW(wide(probe).c_str(), nullptr))
+    if (!QDir().mkpath(parent) || user.empty() || !CreateDirectoryW(wide(probe).c_str(), nullptr))
         return QStringLiteral("no folder of the user could be made below ") + scratch;
     const DWORD size = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sidOf(user));
     std::vector<char> acl(size);
