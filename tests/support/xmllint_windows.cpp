@@ -1,5 +1,7 @@
 #include "support/xmllint.h"
 
+#include "platform/windows/commandline_windows.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -49,37 +51,17 @@ QString shellWord(const QString &text)
     return u'\'' + quoted + u'\'';
 }
 
-/// One argument of a Windows command line, as the C runtime splits it again.
-QString commandLineArgument(const QString &text)
-{
-    QString quoted = QStringLiteral("\"");
-    int backslashes = 0;
-    for (const QChar c : text) {
-        if (c == u'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == u'"')
-            quoted += QString(backslashes * 2 + 1, u'\\');
-        else
-            quoted += QString(backslashes, u'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted += QString(backslashes * 2, u'\\');
-    return quoted + u'"';
-}
-
 /// Starts the Unix shell on the script; true when Wine accepted it.
 bool startShell(const QString &script, QString &why)
 {
+    const QString shell = QStringLiteral("Z:\\bin\\sh");
     std::wstring commandLine =
-        (QStringLiteral("Z:\\bin\\sh -c ") + commandLineArgument(script)).toStdWString();
+        platform::windows::commandLine(shell, {QStringLiteral("-c"), script}).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(shell.toStdWString().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
         why = QStringLiteral("cannot start the host's shell: error %1").arg(GetLastError());
         return false;
     }
