@@ -272,9 +272,11 @@ void TestListRoad::wholeRoad()
     QVERIFY(deleting);
     const QString dtd = folder + QString::fromUtf16(placeOfFolder(QString::fromUtf16(k.folder))->dtdName);
     {
-        ExpectBoxes boxes{{dtd + u"と\n"_s + file + u"を削除します"_s, controls::AnswerOk, u"確認"_s},
-                          {u"このフォルダにある全データを削除してよろしいですか？"_s, controls::AnswerOk,
-                           QString::fromUtf16(k.secondDeleteTitle)}};
+        ExpectBoxes boxes{
+            {QDir::toNativeSeparators(dtd) + u"と\n"_s + QDir::toNativeSeparators(file) + u"を削除します"_s,
+             controls::AnswerOk, u"確認"_s},
+            {u"このフォルダにある全データを削除してよろしいですか？"_s, controls::AnswerOk,
+             QString::fromUtf16(k.secondDeleteTitle)}};
         deleting->deleteButton()->click();
         QVERIFY(boxes.verify());
     }

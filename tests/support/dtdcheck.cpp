@@ -1,10 +1,12 @@
 #include "support/dtdcheck.h"
 
+#include "support/xmllint.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -57,14 +59,11 @@ bool passesDtd(const QString &xmlFile, QString *messages)
         return finish(false);
     }
 
-    QProcess xmllint;
-    xmllint.setProcessChannelMode(QProcess::MergedChannels);
-    xmllint.start(QStringLiteral("xmllint"),
-                  {QStringLiteral("--valid"), QStringLiteral("--noout"), QStringLiteral("--nonet"), xmlFile});
-    if (!xmllint.waitForFinished(60000)) {
-        report = QStringLiteral("xmllint did not run: ") + xmllint.errorString();
-        return finish(false);
+    XmllintRun run = runXmllint(xmlFile);
+    report = run.report;
+    if (run.outcome == XmllintRun::Unavailable) {
+        QTest::qSkip(qPrintable(report), __FILE__, __LINE__);
+        return finish(true);
     }
-    report = QString::fromUtf8(xmllint.readAll());
-    return finish(xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0);
+    return finish(run.outcome == XmllintRun::Valid);
 }
