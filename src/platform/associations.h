@@ -25,4 +25,17 @@ QString fileVersion(const QString &program);
 /// Forgets what was looked up, so that changed desktop settings are seen (tests use it).
 void forgetAssociations();
 
+namespace backend {
+/// What the desktop associates with one extension: each part with its own result code.
+struct Association {
+    int programCode = kAssociationNotFound;
+    QString program;
+    int nameCode = kAssociationNotFound;
+    QString name;
+};
+
+/// Looks the extension (with its dot, as the caller gave it) up in the desktop's settings.
+Association lookUpAssociation(const QString &extension);
+} // namespace backend
+
 } // namespace platform

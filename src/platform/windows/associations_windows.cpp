@@ -3,8 +3,6 @@
 #include "platform/windows/commandline_windows.h"
 #include "platform/windows/registry_windows.h"
 
-#include <QHash>
-
 #include <vector>
 #include <windows.h>
 
@@ -13,19 +11,6 @@ namespace platform {
 namespace {
 
 using windows::RegistryKey;
-
-struct Association {
-    int programCode = kAssociationNotFound;
-    QString program;
-    int nameCode = kAssociationNotFound;
-    QString name;
-};
-
-QHash<QString, Association> &cache()
-{
-    static QHash<QString, Association> associations;
-    return associations;
-}
 
 /// The program part of an association's command line: up to and including its first
 /// ".EXE" in any case; without one, its first word by the rules of command lines.
@@ -64,10 +49,12 @@ LONG friendlyName(const QString &fileName, QString &name)
     return ERROR_SUCCESS;
 }
 
-Association lookUp(const QString &extension)
+} // namespace
+
+backend::Association backend::lookUpAssociation(const QString &extension)
 {
     QString command;
-    Association found;
+    backend::Association found;
     found.programCode = found.nameCode = openCommand(extension, command);
     if (found.programCode)
         return found;
@@ -75,33 +62,6 @@ Association lookUp(const QString &extension)
     found.program = expandEnvironment(part);
     found.nameCode = friendlyName(part.section(u'\\', -1), found.name);
     return found;
-}
-
-const Association &association(const QString &extension)
-{
-    const QString key = extension.toLower();
-    auto found = cache().find(key);
-    if (found == cache().end())
-        found = cache().insert(key, lookUp(extension));
-    return *found;
-}
-
-} // namespace
-
-int associatedProgram(const QString &extension, QString &program)
-{
-    const Association &found = association(extension);
-    if (found.programCode == 0)
-        program = found.program;
-    return found.programCode;
-}
-
-int associatedProgramName(const QString &extension, QString &name)
-{
-    const Association &found = association(extension);
-    if (found.nameCode == 0)
-        name = found.name;
-    return found.nameCode;
 }
 
 QString fileVersion(const QString &program)
@@ -124,11 +84,6 @@ QString fileVersion(const QString &program)
         .arg(LOWORD(info->dwFileVersionMS))
         .arg(HIWORD(info->dwFileVersionLS))
         .arg(LOWORD(info->dwFileVersionLS));
-}
-
-void forgetAssociations()
-{
-    cache().clear();
 }
 
 } // namespace platform
