@@ -587,6 +587,13 @@ void TestListGrids::chooserListsTheNamedRecords()
     QCOMPARE(editor.reserved().editMode(), EditMode::None);
     QVERIFY(!editor.rowSelect(editor.reserved())->isEnabled());
 
+    // A tab is no blank: the name is there (and faulty), and the record takes entries.
+    g.setText(3, file, u"\t"_s);
+    editor.grids->refillChooser();
+    c.setCurrentIndex(1);
+    QVERIFY(editor.grids->remarkBox().isEnabled());
+    QCOMPARE(editor.reserved().editMode(), EditMode::KeyboardMouse);
+
     // Without any name the second tab is empty and locked.
     for (int row = 1; row <= 3; ++row) {
         g.setText(row, file, QString());
