@@ -867,13 +867,13 @@ void TestListEditor::displayWithoutBrowser_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("reported");
-    QTest::newRow("report") << 0 << true;
-    QTest::newRow("meeting documents") << 3 << false;
+    for (int i = 0; i < 4; ++i)
+        QTest::newRow(kCaseNames[i]) << i << (i == 0);
 }
 
 void TestListEditor::displayWithoutBrowser()
 {
-    // The report names the fault; the construction documents stay silent.
+    // The report names the fault; the drawings and the construction documents stay silent.
     QFETCH(int, index);
     QFETCH(bool, reported);
     useCase(index);
