@@ -31,7 +31,6 @@ extern QString g_strLastFileOpen; ///< start folder of the grids' file dialogs
 extern QString g_strMenuKey;      ///< menu key of the editor opened last
 extern QString g_strDataFolder;   ///< folder of the open list editor, ending with the separator
 extern QString g_strBadChars;     ///< characters that a new folder name may not hold
-extern QString g_strSplit;
 extern int g_nNewFolder;
 extern int g_nListKind;
 extern int g_nConstDocKind;
