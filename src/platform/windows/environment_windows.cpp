@@ -25,7 +25,7 @@ QString programFolder()
 
 QString userTempFolder()
 {
-    return QDir::tempPath(); // each user has a folder of their own
+    return QDir::toNativeSeparators(QDir::tempPath()); // each user has a folder of their own
 }
 
 } // namespace platform::backend
