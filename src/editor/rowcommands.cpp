@@ -8,6 +8,7 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include <ranges>
 
 namespace editor {
 
@@ -25,7 +26,7 @@ void refuse(const QString &text, const QString &title, QWidget *parent)
 class Changing
 {
 public:
-    explicit Changing(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    explicit Changing(bool &flag) : m_flag(flag), m_was(flag) { flag = true; }
     ~Changing() { m_flag = m_was; }
     Changing(const Changing &) = delete;
     Changing &operator=(const Changing &) = delete;
@@ -113,10 +114,10 @@ void RowCommands::deleteRows()
     Changing changing(m_changing);
     controls::Grid::UpdateBatch batch(m_grid);
     // From the bottom up, so that the rows still to go keep their numbers.
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-        if (entryOf(*it) <= m_list.upperBound())
-            m_list.deleteAt(entryOf(*it));
-        m_grid.removeRow(*it);
+    for (const int row : std::views::reverse(rows)) {
+        if (entryOf(row) <= m_list.upperBound())
+            m_list.deleteAt(entryOf(row));
+        m_grid.removeRow(row);
     }
     finishChange();
 }

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <ranges>
+
 namespace {
 
 /// The hourglass for the life of the object.
@@ -371,8 +373,7 @@ void ListGrids::Impl::copyRows(ListGridRole role)
     {
         controls::Grid::UpdateBatch batch(g);
         // From the bottom up, so that the rows still to copy keep their numbers.
-        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-            const int row = *it;
+        for (const int row : std::views::reverse(rows)) {
             const int entry = commands.entryOf(row);
             if (role == kRecordGrid && entry <= model->lastRecord())
                 model->copyRecord(entry);
