@@ -63,10 +63,14 @@ function(velmora_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE velmora_options)
 endfunction()
 
-# velmora_tests(<folder> DEPENDS <libs...>)
+# velmora_tests(DEPENDS <libs...> [ONE_INSTANCE <tests...>])
 # Every test_*.cpp of the folder becomes one Qt Test executable and one CTest test.
+# ONE_INSTANCE names the tests that start the program's start window, which takes the
+# lock that lets a user run one instance. On Windows that lock is a mutex of the whole
+# session, which every test shares: those tests run one at a time there. Elsewhere each
+# test keeps its lock in a runtime folder of its own.
 function(velmora_tests)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ONE_INSTANCE" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   # A test of one system's back end ends in _posix or _windows and is built on that system alone.
   if(WIN32)
@@ -84,5 +88,8 @@ function(velmora_tests)
     set_tests_properties(${folder}/${base} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TEMP=${CMAKE_CURRENT_BINARY_DIR}/tmp_${base}"
       TIMEOUT 300)
+    if(WIN32 AND base IN_LIST ARG_ONE_INSTANCE)
+      set_tests_properties(${folder}/${base} PROPERTIES RESOURCE_LOCK program-instance)
+    endif()
   endforeach()
 endfunction()

@@ -35,7 +35,16 @@ log=$run/output.txt
   printf '\r\n@exit /b %%ERRORLEVEL%%\r\n'
 } >"$run/run.bat"
 
+# A test that hangs is ended here, before CTest's own time runs out and it kills this
+# script too: so that what the test wrote up to then is still shown.
+limit=${VELMORA_WINE_TEST_SECONDS:-280}
 status=0
-LC_ALL=ja_JP.UTF-8 wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+LC_ALL=ja_JP.UTF-8 timeout --kill-after=10 "$limit" wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+  echo "wine-runner: $(basename "$exe") did not end within $limit s" >&2
+  # The test itself is a process of Wine's own, named by its Windows path.
+  name=$(basename "$exe")
+  pkill -KILL -f "^[A-Za-z]:\\\\.*${name//./\\.}" || true
+fi
 [ -f "$log" ] && python3 "$here/wine-output.py" <"$log"
 exit "$status"
