@@ -21,7 +21,7 @@ void setUpApplication(QApplication &app)
     // folder when they were shipped there, else from Qt's installation.
     const QStringList folders = {QApplication::applicationDirPath() + QStringLiteral("/translations"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-    auto *translator = new QTranslator(&app); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): app owns it
+    auto *translator = new QTranslator(&app);
     for (const QString &folder : folders) {
         if (translator->load(QStringLiteral("qtbase_ja"), folder)) {
             QApplication::installTranslator(translator);

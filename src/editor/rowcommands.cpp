@@ -8,7 +8,6 @@
 #include <QCheckBox>
 
 #include <algorithm>
-#include <ranges>
 
 namespace editor {
 
@@ -114,10 +113,10 @@ void RowCommands::deleteRows()
     Changing changing(m_changing);
     controls::Grid::UpdateBatch batch(m_grid);
     // From the bottom up, so that the rows still to go keep their numbers.
-    for (const int row : std::views::reverse(rows)) {
-        if (entryOf(row) <= m_list.upperBound())
-            m_list.deleteAt(entryOf(row));
-        m_grid.removeRow(row);
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        if (entryOf(*it) <= m_list.upperBound())
+            m_list.deleteAt(entryOf(*it));
+        m_grid.removeRow(*it);
     }
     finishChange();
 }

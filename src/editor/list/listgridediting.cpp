@@ -19,8 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include <ranges>
-
 namespace {
 
 /// The hourglass for the life of the object.
@@ -373,7 +371,8 @@ void ListGrids::Impl::copyRows(ListGridRole role)
     {
         controls::Grid::UpdateBatch batch(g);
         // From the bottom up, so that the rows still to copy keep their numbers.
-        for (const int row : std::views::reverse(rows)) {
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+            const int row = *it;
             const int entry = commands.entryOf(row);
             if (role == kRecordGrid && entry <= model->lastRecord())
                 model->copyRecord(entry);
