@@ -42,6 +42,8 @@ ListEditorKind documentKind(int kind, const char16_t *caption)
                    .guideSection = kWindows[std::size_t(kind)].guideSection,
                    .saveErrorIcon = controls::Icon::Stop,
                    .displayErrorIcon = controls::Icon::Information,
+                   // Without a browser the display command ends without a word.
+                   .reportsMissingBrowser = false,
                    .titles = kTitles},
         .folder = constDocPlace(kind).folder,
         .fileCode = 1,

@@ -22,6 +22,8 @@ ListEditorKind drawingKind(const char16_t *caption, const char16_t *folder, cons
                    .guideSection = guideSection,
                    .saveErrorIcon = controls::Icon::Stop,
                    .displayErrorIcon = controls::Icon::Information,
+                   // Without a browser the display command ends without a word.
+                   .reportsMissingBrowser = false,
                    .titles = kTitles},
         .folder = folder,
         .fileCode = 2,

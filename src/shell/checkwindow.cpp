@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
+#include "shell/windowsizes.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -88,9 +89,11 @@ frmCheck::frmCheck(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(counters);
+    layout->setAlignment(counters, Qt::AlignHCenter); // under the caption, which may be wider
     layout->addWidget(lblcheckrlt);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    fitCaption(*this);
 
     controls::trapErrors(QStringLiteral("エラー:frmCheck/FormLoad"), [&] {
         for (int i = 0; i < counts.size(); ++i)

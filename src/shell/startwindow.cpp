@@ -111,6 +111,7 @@ bool frmStart::Form_Load()
         for (int mode = 0; mode < 3; ++mode)
             m_cmdButtonS[mode]->setText(captions[mode]);
         m_cmdExit->setText(QStringLiteral("終　　了"));
+        fitCaption(*this);
         fitToScreen(*this, sizeHint());
         if (!checkSettingsFile())
             return false;

@@ -13,3 +13,8 @@ void fitToScreen(QWidget &window, QSize wanted);
 
 /// Makes the buttons of a row or column equally wide, with room beside the widest text.
 void evenButtons(const QList<QPushButton *> &buttons);
+
+/// Keeps a window whose layout is a column at least wide enough for its title bar to show
+/// the whole caption beside the icon and three buttons: the window manager cuts a caption
+/// that does not fit. Call it once the caption is set.
+void fitCaption(QWidget &window);

@@ -378,6 +378,10 @@ void TestRoad::leavingTheRoad()
     } else if (how == u"name cancel") {
         script.on<frmSelFolder>([](frmSelFolder &dialog) { dialog.newButton()->click(); });
         script.on<frmNewFolder>([](frmNewFolder &dialog) {
+            // Blanks alone are no name: OK leaves the dialog open.
+            dialog.nameBox()->insert(u"   "_s);
+            QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
             dialog.nameBox()->insert(u"捨てる"_s);
             dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         });

@@ -313,12 +313,12 @@ void ListGrids::Impl::followCategory(int, const QString &category)
             }
         }
     }
+    // A category that the list does not hold, or holds without a key, has the key "": it
+    // is offered the entries that belong to no category.
     QString list;
-    if (!key.isEmpty()) {
-        for (const CodeRecord &record : followingCodes) {
-            if (record.codeKey == key)
-                list += QLatin1Char('|') + record.codeName;
-        }
+    for (const CodeRecord &record : followingCodes) {
+        if (record.codeKey == key)
+            list += QLatin1Char('|') + record.codeName;
     }
     grid(kRecordGrid).setColumnList(following.column, list);
 }

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/gridroutines.h"
 #include "common/lengthcut.h"
+#include "common/text.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
@@ -368,8 +369,9 @@ void ListGrids::Impl::showChosen()
 void ListGrids::Impl::updateAccess()
 {
     const int row = chosenRow();
-    // A record whose file name is blank has no nested entries worth typing.
-    const bool named = row > 0 && !chooser->itemText(shownEntry).trimmed().isEmpty();
+    // A record whose file name is blank has no nested entries worth typing. Blanks are
+    // the spaces alone: a tab is a character of the name (and a fault that the check shows).
+    const bool named = row > 0 && hasNonBlank(chooser->itemText(shownEntry));
     const bool originals = editable && model != nullptr && originalsOpen(row);
     const bool nested = editable && model != nullptr && named;
 

@@ -9,6 +9,7 @@
 #include "shell/older/modaleditor.h"
 #include "shell/older/olderlook.h"
 #include "shell/waitcursor.h"
+#include "shell/windowsizes.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -75,6 +76,7 @@ frmReportMenu::frmReportMenu(DeliveryServices &services, QWidget *parent)
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
 
+    fitCaption(*this);
     controls::trapErrors(QStringLiteral("エラー:frmReportMenu/Form_Load"), [this] { Form_Load(); });
 }
 

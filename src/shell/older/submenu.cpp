@@ -13,6 +13,7 @@
 #include "shell/older/olderlook.h"
 #include "shell/older/reportmenu.h"
 #include "shell/waitcursor.h"
+#include "shell/windowsizes.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -159,6 +160,7 @@ frmSubMenu::frmSubMenu(DeliveryServices &services, QWidget *parent)
         button->setAutoDefault(false);
 
     controls::trapErrors(QStringLiteral("エラー:frmSubMenu/Form_Load"), [this] { Form_Load(); });
+    fitCaption(*this);
 }
 
 void frmSubMenu::Form_Load()

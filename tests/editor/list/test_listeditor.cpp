@@ -229,6 +229,8 @@ private slots:
     void hiddenCommandsOfTheReport();
     void displayAndGuidesFollowTheWindow_data() { addCases(); }
     void displayAndGuidesFollowTheWindow();
+    void displayWithoutBrowser_data();
+    void displayWithoutBrowser();
 
 private:
     const Case &useCase(int index);
@@ -859,6 +861,32 @@ void TestListEditor::displayAndGuidesFollowTheWindow()
     QCOMPARE(m_desktop->viewerStartedWith(),
              m_desktop->viewerArguments(guides + u"GUIDE.pdf"_s, caseNumber + u"22"_s));
     QVERIFY(boxes.verify());
+}
+
+void TestListEditor::displayWithoutBrowser_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("reported");
+    for (int i = 0; i < 4; ++i)
+        QTest::newRow(kCaseNames[i]) << i << (i == 0);
+}
+
+void TestListEditor::displayWithoutBrowser()
+{
+    // The report names the fault; the drawings and the construction documents stay silent.
+    QFETCH(int, index);
+    QFETCH(bool, reported);
+    useCase(index);
+    writeList();
+    ListEditor *editor = m_shell.open();
+    m_desktop->chooseBrowser(false);
+    ExpectBoxes boxes;
+    if (reported)
+        boxes.expect({u"ブラウザを起動できません。( 429)"_s, controls::AnswerOk, u"エラー"_s});
+    editor->displayButton()->click();
+    m_desktop->chooseBrowser(true);
+    QVERIFY(boxes.verify());
+    QVERIFY(fFileExists(m_shell.display));
 }
 
 QTEST_MAIN(TestListEditor)

@@ -220,7 +220,8 @@ void TestListGrids::initTestCase()
     QVERIFY(m_temp.isValid());
     m_desktop.emplace(m_temp.path());
     writeCodes(at(u"prog/code/設計_報告書_大分類.txt"_s), u"1,設計図書,01\r\n2,報告書,02\r\n3,無効,\r\n"_s);
-    writeCodes(at(u"prog/code/設計_報告書_小分類.txt"_s), u"1,意匠,01\r\n2,報告,02\r\n3,構造,01\r\n"_s);
+    writeCodes(at(u"prog/code/設計_報告書_小分類.txt"_s),
+               u"1,意匠,01\r\n2,報告,02\r\n3,構造,01\r\n4,共通,\r\n"_s);
     writeCodes(at(u"prog/code/図面種類.txt"_s), u"1,平面図,A\r\n2,立面図,B\r\n"_s);
     writeCodes(at(u"prog/code/図面尺度.txt"_s), u"1,1/100,A\r\n"_s);
     writeCodes(at(u"prog/code/工事種別※2.txt"_s), u"1,意匠,A\r\n"_s);
@@ -586,6 +587,13 @@ void TestListGrids::chooserListsTheNamedRecords()
     QCOMPARE(editor.reserved().editMode(), EditMode::None);
     QVERIFY(!editor.rowSelect(editor.reserved())->isEnabled());
 
+    // A tab is no blank: the name is there (and faulty), and the record takes entries.
+    g.setText(3, file, u"\t"_s);
+    editor.grids->refillChooser();
+    c.setCurrentIndex(1);
+    QVERIFY(editor.grids->remarkBox().isEnabled());
+    QCOMPARE(editor.reserved().editMode(), EditMode::KeyboardMouse);
+
     // Without any name the second tab is empty and locked.
     for (int row = 1; row <= 3; ++row) {
         g.setText(row, file, QString());
@@ -701,9 +709,14 @@ void TestListGrids::subcategoriesFollowTheCategory()
     g.setCurrentCell(2, 3);
     g.setCurrentCell(4, 2); // no category
     QCOMPARE(g.columnList(2), QString());
-    enter(g, 5, 1, u"無効"_s); // a category without a key
+    // A category without a key, or one that is not in the list, offers the entries
+    // without a key.
+    enter(g, 5, 1, u"無効"_s);
     g.setCurrentCell(5, 2);
-    QCOMPARE(g.columnList(2), QString());
+    QCOMPARE(g.columnList(2), u"|共通"_s);
+    enter(g, 6, 1, u"手書き"_s);
+    g.setCurrentCell(6, 2);
+    QCOMPARE(g.columnList(2), u"|共通"_s);
 }
 
 void TestListGrids::deletingEveryRowLeavesOneDataRow()
