@@ -8,13 +8,15 @@ StartUpWork::StartUpWork()
     : m_thread([] {
           backend::loadFontConfiguration();
           Cp932::instance();
-      })
+      }),
+      m_busThread(backend::connectToBus)
 {
 }
 
 StartUpWork::~StartUpWork()
 {
     m_thread.join();
+    m_busThread.join();
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// Work that the program's first window needs of the system, done on a thread of its own
-// while the toolkit starts: the code page tables, and on systems where fonts are found
-// through a configuration that takes long to load, that configuration.
+// Work that the program's first window needs of the system, done on threads of their own
+// while the toolkit starts: the code page tables, on systems where fonts are found through a
+// configuration that takes long to load, that configuration, and on desktops with a message
+// bus, the connection to it.
 
 #include <thread>
 
@@ -19,12 +20,16 @@ public:
 
 private:
     std::thread m_thread;
+    std::thread m_busThread;
 };
 
 namespace backend {
 /// Loads the system's font configuration, where it has one; safe beside the toolkit's
 /// own use of it.
 void loadFontConfiguration();
+/// Makes the toolkit's connection to the desktop's message bus, where the system has one;
+/// safe beside the toolkit's own use of it.
+void connectToBus();
 } // namespace backend
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/startupwork.h"
 
+#include <QDBusConnection>
+
 #include <fontconfig/fontconfig.h>
 
 namespace platform::backend {
@@ -10,6 +12,15 @@ namespace platform::backend {
 void loadFontConfiguration()
 {
     FcInit();
+}
+
+// The toolkit's accessibility support connects to the session bus when the first widget
+// is made, and waits for it; where no bus runs yet, the bus library first starts one for
+// the display, a child process and several milliseconds. The toolkit keeps one connection
+// for the process: asked for here, it is made while the toolkit starts.
+void connectToBus()
+{
+    QDBusConnection::sessionBus();
 }
 
 } // namespace platform::backend
