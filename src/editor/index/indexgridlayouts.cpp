@@ -1,25 +1,27 @@
 #include "editor/index/indexgridlayouts.h"
 
+#include "editor/headercolors.h"
+
 namespace {
 
-constexpr quint32 kBlue = 0xFF0000;  // the header of a required item
-constexpr quint32 kGreen = 0x00A000; // RGB(0, 160, 0): an item that may stay empty
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 constexpr IndexColumn kFacilityColumns[] = {
-    {1, u"施設識別コード", kBlue, 1600, kLeft, u"発注者より提示されたコードを記入する"},
-    {2, u"施設名称", kBlue, 5000, kLeft, u"発注者より提示された施設名称を記入する"},
-    {3, u"施設基準点緯度", kBlue, 1600, kRight, u"施設基準点の緯度を小数点以下6桁で記入する", true},
-    {4, u"施設基準点経度", kBlue, 1600, kRight, u"施設基準点の経度を小数点以下6桁で記入する", true},
+    {1, u"施設識別コード", kRequiredHeader, 1600, kLeft, u"発注者より提示されたコードを記入する"},
+    {2, u"施設名称", kRequiredHeader, 5000, kLeft, u"発注者より提示された施設名称を記入する"},
+    {3, u"施設基準点緯度", kRequiredHeader, 1600, kRight, u"施設基準点の緯度を小数点以下6桁で記入する", true},
+    {4, u"施設基準点経度", kRequiredHeader, 1600, kRight, u"施設基準点の経度を小数点以下6桁で記入する", true},
 };
 
 constexpr IndexColumn kBuildingColumns[] = {
-    {1, u"建築物識別コード", kBlue, 1500, kLeft, u"発注者より提示されたコードを記入する"},
-    {2, u"建築物名称", kBlue, 2550, kLeft, u"発注者より提示された建築物の名称を記入する"},
-    {3, u"所在地", kBlue, 2550, kLeft, u"建築物の所在地を記入する"},
-    {4, u"建築物基準点緯度", kGreen, 1600, kRight, u"建築物基準点の緯度を小数点以下6桁で記入する", true},
-    {5, u"建築物基準点経度", kGreen, 1600, kRight, u"建築物基準点の経度を小数点以下6桁で記入する", true},
+    {1, u"建築物識別コード", kRequiredHeader, 1500, kLeft, u"発注者より提示されたコードを記入する"},
+    {2, u"建築物名称", kRequiredHeader, 2550, kLeft, u"発注者より提示された建築物の名称を記入する"},
+    {3, u"所在地", kRequiredHeader, 2550, kLeft, u"建築物の所在地を記入する"},
+    {4, u"建築物基準点緯度", kOptionalHeader, 1600, kRight, u"建築物基準点の緯度を小数点以下6桁で記入する",
+     true},
+    {5, u"建築物基準点経度", kOptionalHeader, 1600, kRight, u"建築物基準点の経度を小数点以下6桁で記入する",
+     true},
 };
 
 constexpr IndexColumn kReservedColumns[] = {

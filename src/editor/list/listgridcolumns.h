@@ -1,12 +1,11 @@
 #pragma once
 // The parts of the grid tables that the two document kinds (the report and the
-// construction documents) share, and the colours and alignments of every kind's headers.
+// construction documents) share, and the alignments of every kind's headers.
 
+#include "editor/headercolors.h"
 #include "editor/list/documentlayout.h"
 #include "editor/list/listgridkind.h"
 
-inline constexpr quint32 kRequiredHeader = 0xFF0000; ///< blue: an item that must be filled in
-inline constexpr quint32 kOptionalHeader = 0x00A000; ///< RGB(0, 160, 0): one that may stay empty
 inline constexpr Qt::Alignment kLeftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
