@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,7 +16,7 @@
 
 extern char **environ;
 
-pid_t spawnWithOutput(const QStringList &command, int &out)
+pid_t spawnWithOutput(const QStringList &command, int &out, bool quiet)
 {
     std::vector<QByteArray> args;
     for (const QString &arg : command)
@@ -33,6 +34,8 @@ pid_t spawnWithOutput(const QStringList &command, int &out)
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     posix_spawn_file_actions_addclose(&actions, pipe[1]);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -55,9 +58,12 @@ ChildRun runChild(const QStringList &command)
         return run;
     char buffer[4096];
     for (ssize_t n; (n = ::read(output, buffer, sizeof buffer)) != 0;) {
-        if (n > 0)
+        if (n > 0) {
+            if (run.output.isEmpty())
+                run.firstOutputSeconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             run.output.append(buffer, n);
-        else if (errno != EINTR)
+        } else if (errno != EINTR)
             break;
     }
     ::close(output);

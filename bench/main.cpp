@@ -1,6 +1,7 @@
 // The benchmark. Without arguments it writes the largest legal report file, checks it
-// against its DTD and prints each row: the figure, its reference, their ratio and
-// whether the row holds. It exits with 1 when a row does not hold.
+// against its DTD, times the program's start-up against a bare Qt window's (two small
+// programs of its own, in startup/) and prints each row: the figure, its reference, their
+// ratio and whether the row holds. It exits with 1 when a row does not hold.
 //
 //   velmora_bench [--runs N] [--folder DIR]
 //
@@ -195,6 +196,10 @@ int bench(const QString &program, const QString &folder, int runs)
     print(QStringLiteral("Best of %1 runs, each in a child process of its own (the save in the same child as "
                          "its read).")
               .arg(runs));
+    print(
+        QStringLiteral("Start-up: best of %1 starts of each program, in turn, on an X server of the "
+                       "benchmark's own (Xvfb, no window manager), until the window is exposed and painted.")
+            .arg(measurements.startUpRuns()));
 
     print(QStringLiteral("\n%1 %2   %3 %4  %5")
               .arg(QStringLiteral("work"), -46)

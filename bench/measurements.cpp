@@ -94,3 +94,10 @@ const Measurements::ListGrids &Measurements::listGrids(ListFileKind kind)
     }
     return (*m_listGrids)[std::size_t(kind)];
 }
+
+const StartUpTimes &Measurements::startUp()
+{
+    if (!m_startUp)
+        m_startUp = measureStartUp(startUpRuns());
+    return *m_startUp;
+}

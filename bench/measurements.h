@@ -5,6 +5,7 @@
 #include "childrun.h"
 #include "gridtimes.h"
 #include "listgridtimes.h"
+#include "startuptimes.h"
 
 #include <QString>
 
@@ -52,6 +53,11 @@ public:
     };
     const ListGrids &listGrids(ListFileKind kind);
 
+    /// The program's start window against a bare Qt window, each started startUpRuns()
+    /// times on a virtual X server.
+    const StartUpTimes &startUp();
+    int startUpRuns() const { return 4 * m_runs; }
+
 private:
     const ChildRun &child(std::optional<ChildRun> &slot, const QStringList &command);
 
@@ -62,4 +68,5 @@ private:
     std::optional<InProcess> m_readAndSave;
     std::optional<std::array<Grids, 2>> m_indexGrids;
     std::optional<std::array<ListGrids, 3>> m_listGrids;
+    std::optional<StartUpTimes> m_startUp;
 };

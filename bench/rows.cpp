@@ -20,6 +20,9 @@ const std::vector<Row> &benchRows()
             {"the report editor opening the file in 検査", "xmllint --noout + du -s", Unit::Seconds, 1.5,
              [](Measurements &m) { return m.reportOpening().seconds; },
              [](Measurements &m) { return m.xmllint().seconds + m.deliverableUsage().seconds; }},
+            {"the start window up, from the process start", "a bare Qt window", Unit::Milliseconds, 1.5,
+             [](Measurements &m) { return m.startUp().startWindow; },
+             [](Measurements &m) { return m.startUp().bareWindow; }},
         };
         // Each step of the index grids, for each kind: with 999 facilities against 30.
         static std::deque<std::string> names; // the rows keep pointers to them

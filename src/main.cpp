@@ -1,20 +1,7 @@
 #include "common/application.h"
-#include "shell/deliveryservices.h"
-#include "shell/icons.h"
-#include "shell/programeditors.h"
-#include "shell/startwindow.h"
-
-#include <QApplication>
+#include "shell/programstart.h"
 
 int main(int argc, char *argv[])
 {
-    return runApplication(argc, argv, []() -> std::unique_ptr<QWidget> {
-        QApplication::setWindowIcon(shellIcon(ShellIcon::Application));
-        registerProgramEditors();
-        auto start = std::make_unique<frmStart>(deliveryServices());
-        if (!start->Form_Load())
-            return nullptr;
-        start->show();
-        return start;
-    });
+    return runApplication(argc, argv, openStartWindow);
 }

@@ -1,6 +1,7 @@
 #include "common/application.h"
 
 #include "common/product.h"
+#include "platform/startupwork.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -32,6 +33,7 @@ void setUpApplication(QApplication &app)
 
 int runApplication(int argc, char *argv[], const FirstWindow &openFirstWindow)
 {
+    const platform::StartUpWork work;
     QApplication app(argc, argv);
     setUpApplication(app);
     const std::unique_ptr<QWidget> window = openFirstWindow();

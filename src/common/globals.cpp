@@ -10,7 +10,6 @@ QString g_strLastFileOpen;
 QString g_strMenuKey;
 QString g_strDataFolder;
 QString g_strBadChars;
-QString g_strSplit;
 int g_nNewFolder;
 int g_nListKind;
 int g_nConstDocKind;
@@ -33,7 +32,6 @@ void resetGlobals()
     g_strMenuKey.clear();
     g_strDataFolder.clear();
     g_strBadChars.clear();
-    g_strSplit.clear();
     g_nNewFolder = 0;
     g_nListKind = 0;
     g_nConstDocKind = 0;

@@ -11,6 +11,15 @@
 enum StartMode { kModeNew = 0, kModeEdit = 1, kModeInspect = 2 };
 /// 0 建築設計業務等, 1 営繕工事.
 enum DeliveryKind { kDesignServices = 0, kConstructionWorks = 1 };
+/// The lists of the code-list picker (g_nListKind), set by the index editors' picker buttons.
+enum ListKind {
+    lkGyoshu = 0, ///< 業務種別, several
+    lkHachushaD,  ///< 発注機関コード, design services
+    lkGyoushu,    ///< 工事業種
+    lkKoshu,      ///< 工種, several
+    lkKouhou,     ///< 工法型式, several
+    lkHachushaC   ///< 発注機関コード, construction works
+};
 
 /// The four fault counters, in the order required, character, length, file.
 struct ErrorCount {
@@ -31,7 +40,6 @@ extern QString g_strLastFileOpen; ///< start folder of the grids' file dialogs
 extern QString g_strMenuKey;      ///< menu key of the editor opened last
 extern QString g_strDataFolder;   ///< folder of the open list editor, ending with the separator
 extern QString g_strBadChars;     ///< characters that a new folder name may not hold
-extern QString g_strSplit;
 extern int g_nNewFolder;
 extern int g_nListKind;
 extern int g_nConstDocKind;

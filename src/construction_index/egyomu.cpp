@@ -1,5 +1,6 @@
 #include "construction_index/egyomu.h"
 
+#include "common/globals.h"
 #include "construction_index/constructiongrids.h"
 #include "construction_index/constructionindex.h"
 #include "editor/index/indexeditor.h"
@@ -61,19 +62,19 @@ constexpr IndexBox kBoxes[] = {
      .label = u"工事業種",
      .frame = Works,
      .tooltip = u"CORINSの「本件登録工事の受注に対応した建設業許可業種」に従って記入する",
-     .pickerListKind = 2,
+     .pickerListKind = lkGyoushu,
      .pickerName = u"cmdGyoushu"},
     {.item = Item::WorkTypes,
      .label = u"工種",
      .frame = Works,
      .tooltip = u"CORINSの「工種、工法・型式」の「工種」を記入する",
-     .pickerListKind = 3,
+     .pickerListKind = lkKoshu,
      .pickerName = u"cmdKoshu"},
     {.item = Item::Methods,
      .label = u"工法型式",
      .frame = Works,
      .tooltip = u"CORINSの「工種、工法・型式」の「工法・型式」を記入する",
-     .pickerListKind = 4,
+     .pickerListKind = lkKouhou,
      .pickerName = u"cmdKouhou"},
     {.item = 38,
      .label = u"契約金額(円)",
@@ -105,7 +106,7 @@ constexpr IndexBox kBoxes[] = {
      .tooltip = u"発注機関の発注者コードを記入する",
      .keys = BoxKeys::Digits,
      .imeOff = true,
-     .pickerListKind = 5,
+     .pickerListKind = lkHachushaC,
      .pickerName = u"cmdHachusha",
      .clearsClipboard = true},
     {.item = 44, .label = u"発注者名称", .frame = Orderer, .tooltip = u"発注者の名称を記入する"},

@@ -1,5 +1,6 @@
 #include "design_index/gyomu.h"
 
+#include "common/globals.h"
 #include "design_index/designgrids.h"
 #include "design_index/designindex.h"
 #include "editor/index/indexeditor.h"
@@ -52,7 +53,7 @@ constexpr IndexBox kBoxes[] = {
      .label = u"業務種別",
      .frame = Work,
      .tooltip = u"｢設計｣､｢積算｣､｢工事監理｣､｢設計意図伝達｣､｢敷地調査｣､｢その他｣の業務種別を記入する。",
-     .pickerListKind = 0,
+     .pickerListKind = lkGyoshu,
      .pickerName = u"cmdGyoshu"},
     {.item = 19,
      .label = u"契約金額(円)",
@@ -83,7 +84,7 @@ constexpr IndexBox kBoxes[] = {
      .tooltip = u"発注機関の発注者コードを記入する",
      .keys = BoxKeys::Digits,
      .imeOff = true,
-     .pickerListKind = 1,
+     .pickerListKind = lkHachushaD,
      .pickerName = u"cmdHachusha",
      .pickerFollowsAgency = true},
     {.item = 25, .label = u"発注者名称", .frame = Orderer, .tooltip = u"発注者の名称を記入する"},

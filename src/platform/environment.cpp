@@ -38,7 +38,7 @@ QString expandEnvironment(const QString &text)
 QString tempFolder()
 {
     const QString temp = environmentValue(QStringLiteral("TEMP"));
-    return withoutFinalSeparator(QDir::toNativeSeparators(temp.isEmpty() ? QDir::tempPath() : temp));
+    return withoutFinalSeparator(QDir::toNativeSeparators(temp.isEmpty() ? backend::userTempFolder() : temp));
 }
 
 QString programFolder()

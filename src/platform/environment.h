@@ -14,7 +14,7 @@ QString environmentValue(const QString &name);
 /// with all the text after it.
 QString expandEnvironment(const QString &text);
 
-/// The folder for temporary files: the variable TEMP when it is set, else the system's
+/// The folder for temporary files: the variable TEMP when it is set, else the user's own
 /// temporary folder. Without a final separator (unless it is a root).
 QString tempFolder();
 
@@ -29,6 +29,9 @@ void setProgramFolder(const QString &folder);
 namespace backend {
 /// The folder of the running executable as the system reports it.
 QString programFolder();
+/// The user's temporary folder when TEMP is not set. It must be one that other users
+/// cannot take first: a folder of a fixed name in it is the user's alone.
+QString userTempFolder();
 } // namespace backend
 
 } // namespace platform

@@ -35,6 +35,7 @@ const ListKindDef kListKinds[] = {
     {u"工法型式.txt", true, false, 37},           // its 工法型式
     {u"発注機関コード.txt", false, true, 43, 44}, // its 発注者コード and 発注者名称
 };
+static_assert(std::size(kListKinds) == lkHachushaC + 1, "one row for each list kind, in their order");
 
 constexpr QChar kCodeSeparator = u'：';
 

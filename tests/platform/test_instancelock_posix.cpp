@@ -108,8 +108,13 @@ void TestInstanceLock::tellsTheFolders()
     const QByteArray temp = qgetenv("TEMP");
     qputenv("TEMP", "/var/tmp/velmora/");
     QCOMPARE(tempFolder(), u"/var/tmp/velmora"_s);
+    // Without TEMP, the session's own runtime folder, which no other user can take first.
     qunsetenv("TEMP");
+    QCOMPARE(tempFolder(), m_runtime->path());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->filePath(u"missing"_s)));
     QCOMPARE(tempFolder(), QDir::tempPath());
+    qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("TEMP", temp);
 
     QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());

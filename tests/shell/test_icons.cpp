@@ -1,5 +1,5 @@
 // The program's pictures load from its resources and are drawn afresh at each size and
-// display scale, not blown up from a small bitmap.
+// display scale, not blown up from a small bitmap, and dimmed when disabled.
 
 #include "shell/icons.h"
 
@@ -38,6 +38,11 @@ private slots:
                     for (int x = 0; x < image.width(); ++x)
                         colours.insert(image.pixel(x, y));
                 QVERIFY2(colours.size() > 3, qPrintable(QString::number(colours.size())));
+                // A disabled button shows the picture dimmed, at the same size.
+                const QImage disabled =
+                    shellIcon(icon).pixmap(QSize(size, size), scale, QIcon::Disabled).toImage();
+                QCOMPARE(disabled.size(), image.size());
+                QVERIFY(disabled != image);
             }
         }
     }

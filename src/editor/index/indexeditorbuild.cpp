@@ -10,6 +10,7 @@
 #include "controls/multilinetextbox.h"
 #include "controls/plaintext.h"
 #include "controls/textbox.h"
+#include "editor/itemcolors.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -73,7 +74,7 @@ void IndexEditor::buildBox(const IndexBox &def, QGridLayout &layout, int row, QW
     // Required items are named in blue.
     if (m_model->items().item(def.item).need == kRequired) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, controls::colorValue(0xFF0000));
+        palette.setColor(QPalette::WindowText, controls::colorValue(kRequiredHeader));
         label->setPalette(palette);
     }
     layout.addWidget(label, row, 0, def.multiLine ? Qt::AlignTop : Qt::Alignment());

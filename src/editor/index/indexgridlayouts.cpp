@@ -1,6 +1,6 @@
 #include "editor/index/indexgridlayouts.h"
 
-#include "editor/headercolors.h"
+#include "editor/itemcolors.h"
 
 namespace {
 

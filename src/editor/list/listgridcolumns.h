@@ -2,7 +2,7 @@
 // The parts of the grid tables that the two document kinds (the report and the
 // construction documents) share, and the alignments of every kind's headers.
 
-#include "editor/headercolors.h"
+#include "editor/itemcolors.h"
 #include "editor/list/documentlayout.h"
 #include "editor/list/listgridkind.h"
 

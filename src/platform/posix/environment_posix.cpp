@@ -1,7 +1,9 @@
 #include "platform/environment.h"
 #include "platform/pathparts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <unistd.h>
@@ -15,6 +17,14 @@ QString programFolder()
     if (n <= 0 || size_t(n) >= sizeof buffer)
         return QStringLiteral(".");
     return parentOf(QFile::decodeName(QByteArray(buffer, n)));
+}
+
+QString userTempFolder()
+{
+    // The shared /tmp would let the first user who shows a file keep the folder from
+    // every other user; the session's runtime folder is the user's own.
+    const QString runtime = environmentValue(QStringLiteral("XDG_RUNTIME_DIR"));
+    return !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
 }
 
 } // namespace platform::backend

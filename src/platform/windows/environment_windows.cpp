@@ -23,4 +23,9 @@ QString programFolder()
     }
 }
 
+QString userTempFolder()
+{
+    return QDir::toNativeSeparators(QDir::tempPath()); // each user has a folder of their own
+}
+
 } // namespace platform::backend

@@ -52,7 +52,7 @@ inline QString counts()
 }
 
 /// The cells of a record row that pass every test, naming the file R001.PDF.
-inline QStringList passingRow(const ListKind &kind)
+inline QStringList passingRow(const ListFileKind &kind)
 {
     if (kind.drawing)
         return {u"平面図"_s, u"平面図"_s, u"1F,2F"_s, u"10"_s, u"1"_s,       u"1/100"_s,

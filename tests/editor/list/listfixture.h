@@ -11,7 +11,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ListKind)
+Q_DECLARE_METATYPE(ListFileKind)
 
 namespace listfixture {
 
@@ -26,7 +26,7 @@ struct Shape {
     int reserve;
 };
 
-inline Shape shapeOf(const ListKind &kind)
+inline Shape shapeOf(const ListFileKind &kind)
 {
     if (kind.drawing)
         return {kDrawName, 11, 11, 10, kDrawOriginalName, kDrawRemark, kDrawReserve};
@@ -36,15 +36,15 @@ inline Shape shapeOf(const ListKind &kind)
 /// The column "kind": the report, the drawing and a construction document.
 inline void addKinds()
 {
-    QTest::addColumn<ListKind>("kind");
-    for (const ListKind &kind : threeListModels())
+    QTest::addColumn<ListFileKind>("kind");
+    for (const ListFileKind &kind : threeListModels())
         QTest::newRow(qPrintable(kind.name)) << kind;
 }
 
 class FakeListControls : public ListControls
 {
 public:
-    explicit FakeListControls(const ListKind &kind, int recordRows = 31, int originalRows = 4,
+    explicit FakeListControls(const ListFileKind &kind, int recordRows = 31, int originalRows = 4,
                               int reservedRows = 30)
         : shape(shapeOf(kind))
     {

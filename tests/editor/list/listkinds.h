@@ -82,7 +82,7 @@ public:
 };
 
 /// One kind of list file as the tests see it.
-struct ListKind {
+struct ListFileKind {
     QString name;      ///< the test row's name
     QString className; ///< in the titles of the error boxes
     QString root;
@@ -93,9 +93,9 @@ struct ListKind {
 
 /// The report, the drawing and the nine construction kinds, with the roots and DTDs that
 /// their files name.
-inline QList<ListKind> allListKinds()
+inline QList<ListFileKind> allListKinds()
 {
-    QList<ListKind> kinds{
+    QList<ListFileKind> kinds{
         {u"report"_s, u"clsReport"_s, u"reportdata"_s, u"REP_B02.DTD"_s, false,
          [] { return std::make_unique<ListOf<clsReport>>(); }},
         {u"drawing"_s, u"clsDraw"_s, u"drawingdata"_s, u"DRAW_B02.DTD"_s, true,
@@ -119,7 +119,7 @@ inline QList<ListKind> allListKinds()
 }
 
 /// The three models: the report, the drawing and the first construction kind.
-inline QList<ListKind> threeListModels()
+inline QList<ListFileKind> threeListModels()
 {
     return allListKinds().mid(0, 3);
 }

@@ -28,9 +28,9 @@ QString gridTexts(const controls::Grid &grid)
 /// The kinds, and whether they store values without the blanks at both ends.
 void addKindsThatTrim()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<bool>("trims");
-    for (const ListKind &kind : threeListModels())
+    for (const ListFileKind &kind : threeListModels())
         QTest::newRow(qPrintable(kind.name)) << kind << (kind.className != u"clsConstruct");
 }
 
@@ -63,7 +63,7 @@ private slots:
 // every record again, in the window colour, growing to hold them all.
 void TestListBinding::storesAndShowsRecords()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(bool, trims);
     auto list = kind.make();
     const ListRecord empty = list->records().front();
@@ -119,7 +119,7 @@ void TestListBinding::storesAndShowsDrawingLists()
             model.drawings()[0].lists[item == kDrawFloors ? kFloors : kWorkKinds];
         QCOMPARE(QStringList(list.begin(), list.end()), entries);
     }
-    const ListKind drawing = threeListModels()[1];
+    const ListFileKind drawing = threeListModels()[1];
     FakeListControls form(drawing);
     model.displayDrawInfo(form.records);
     QCOMPARE(form.records.text(1, 3), shown);
@@ -130,7 +130,7 @@ void TestListBinding::storesAndShowsDrawingLists()
 // the row; 予備 is trimmed in every kind, the rest as the kind stores values.
 void TestListBinding::storesNestedValues()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(bool, trims);
     auto list = kind.make();
     const Shape shape = shapeOf(kind);
@@ -169,7 +169,7 @@ void TestListBinding::storesNestedValues()
 // record that is not there leaves both grids empty, without a word.
 void TestListBinding::showsNestedValues()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     auto list = kind.make();
     ListRecord &record = list->records().front();
     record.originals = {{u"A.JWW"_s, u"ソフト"_s, faultcolors::kRequired, 0},
@@ -207,7 +207,7 @@ void TestListBinding::showsNestedValues()
 // check; any other box is left as it is.
 void TestListBinding::showsRemark()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     auto list = kind.make();
     FakeListControls form(kind);
     form.other.setText(u"keep"_s);

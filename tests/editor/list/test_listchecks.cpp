@@ -71,7 +71,7 @@ void TestListChecks::init()
 // the answer. A file name passes its rules and is then sought in the data folder.
 void TestListChecks::checksRecordCell_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("element"); ///< "" the record's file name
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("colour");
@@ -100,22 +100,22 @@ void TestListChecks::checksRecordCell_data()
         {"a folder", u"DIR.PDF"_s, u"B", u"0 0 0 1"_s},
         {"a hidden file", u".HID.PDF"_s, u"B", u"0 0 0 1"_s},
     };
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         for (const Case &c : fileNames)
             QTest::addRow("%s: file %s", qPrintable(kind.name), c.name)
                 << kind << QString() << c.value << QString::fromUtf16(c.colour) << c.counted;
     }
 
-    const QList<ListKind> kinds = threeListModels();
-    const ListKind &report = kinds[0];
-    const ListKind &drawing = kinds[1];
-    const ListKind &construction = kinds[2];
-    const auto row = [](const char *name, const ListKind &kind, const QString &element, const QString &value,
-                        const char16_t *colour, const QString &counted) {
+    const QList<ListFileKind> kinds = threeListModels();
+    const ListFileKind &report = kinds[0];
+    const ListFileKind &drawing = kinds[1];
+    const ListFileKind &construction = kinds[2];
+    const auto row = [](const char *name, const ListFileKind &kind, const QString &element,
+                        const QString &value, const char16_t *colour, const QString &counted) {
         QTest::addRow("%s: %s", qPrintable(kind.name), name)
             << kind << element << value << QString::fromUtf16(colour) << counted;
     };
-    for (const ListKind &kind : {report, construction}) {
+    for (const ListFileKind &kind : {report, construction}) {
         row("double-byte date", kind, u"資料作成日"_s, u"２０１２"_s, u"O", u"0 1 0 0"_s);
         row("date of 11 bytes", kind, u"資料作成日"_s, u"2012-04-011"_s, u"M", u"0 0 1 0"_s);
         row("name of 129 bytes", kind, u"資料名称"_s, bytes(129), u"M", u"0 0 1 0"_s);
@@ -142,7 +142,7 @@ void TestListChecks::checksRecordCell_data()
 
 void TestListChecks::checksRecordCell()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, element);
     QFETCH(QString, value);
     QFETCH(QString, colour);
@@ -165,10 +165,10 @@ void TestListChecks::checksRecordCell()
 // nothing below it is looked at. A drawing without 電子成果品の有無 names no file.
 void TestListChecks::checksEmptyGrid_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("colours");
     QTest::addColumn<QString>("counted");
-    const QList<ListKind> kinds = threeListModels();
+    const QList<ListFileKind> kinds = threeListModels();
     QTest::newRow("report") << kinds[0] << u"RRRWWRR"_s << u"5 0 0 0"_s;
     QTest::newRow("drawing") << kinds[1] << u"RRRRRRRRRR-"_s << u"10 0 0 0"_s;
     QTest::newRow("construction") << kinds[2] << u"RWRRWRR"_s << u"5 0 0 0"_s;
@@ -176,7 +176,7 @@ void TestListChecks::checksEmptyGrid_data()
 
 void TestListChecks::checksEmptyGrid()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, colours);
     QFETCH(QString, counted);
     auto list = kind.make();
@@ -209,7 +209,7 @@ void TestListChecks::checksEmptyGrid()
 // file found keeps the colour that its cell had.
 void TestListChecks::checksOnlyRowsWithData()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     auto list = kind.make();
     FakeListControls form(kind);
     fillRow(form.records, 1, passingRow(kind));
@@ -236,7 +236,7 @@ void TestListChecks::checksOnlyRowsWithData()
 // original files left as they were; its remark and 予備 are still tested.
 void TestListChecks::checksNestedValues()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     auto list = kind.make();
     std::vector<ListRecord> &records = list->records();
     records.resize(2, records.front());
@@ -296,7 +296,7 @@ void TestListChecks::checksNestedValues()
 // nested values are, and the chosen one's are shown with their colours.
 void TestListChecks::checksNestedOnlyWithAChoice()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     auto list = kind.make();
     FakeListControls form(kind);
     fillRow(form.records, 1, passingRow(kind));
@@ -333,7 +333,7 @@ void TestListChecks::checksNestedOnlyWithAChoice()
 // The data folder, its ORG folder and the files are found however the disk spells them.
 void TestListChecks::findsFilesWhateverTheCase()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     const QTemporaryDir dir;
     writeFile(dir.filePath(u"Report/r001.pdf"_s), "x");
     writeFile(dir.filePath(u"Report/Org/o001.jww"_s), "x");
@@ -358,12 +358,12 @@ void TestListChecks::findsFilesWhateverTheCase()
 // every case; it counts and colours nothing.
 void TestListChecks::findsReservedCharacters_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("found");
-    const QList<ListKind> kinds = threeListModels();
-    for (const ListKind &kind : kinds) {
+    const QList<ListFileKind> kinds = threeListModels();
+    for (const ListFileKind &kind : kinds) {
         const auto row = [&](const char *where, const QString &value, bool found) {
             QTest::addRow("%s: %s %s", qPrintable(kind.name), where, qPrintable(value))
                 << kind << QString::fromLatin1(where) << value << found;
@@ -384,7 +384,7 @@ void TestListChecks::findsReservedCharacters_data()
 
 void TestListChecks::findsReservedCharacters()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, where);
     QFETCH(QString, value);
     QFETCH(bool, found);

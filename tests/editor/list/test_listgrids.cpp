@@ -41,13 +41,13 @@ using namespace listfixture;
 namespace {
 
 /// The grid tables of a kind of list file.
-const ListGridKind &gridKindOf(const ListKind &kind)
+const ListGridKind &gridKindOf(const ListFileKind &kind)
 {
     if (kind.name == u"report")
         return reportGridKind();
     if (kind.drawing)
         return drawingGridKind();
-    const QList<ListKind> all = allListKinds();
+    const QList<ListFileKind> all = allListKinds();
     for (qsizetype i = 2; i < all.size(); ++i) {
         if (all[i].name == kind.name)
             return documentGridKind(int(i - 2));
@@ -57,14 +57,14 @@ const ListGridKind &gridKindOf(const ListKind &kind)
 
 /// A window holding the four frames of one kind, over a model of that kind.
 struct Editor {
-    const ListKind kind;
+    const ListFileKind kind;
     const Shape shape;
     const int softwareColumn;      ///< of the record's file; -1 none
     std::unique_ptr<AnyList> list; // outlives the window, which ends an open edit as it closes
     QWidget window;
     ListGrids *grids;
 
-    explicit Editor(const ListKind &k)
+    explicit Editor(const ListFileKind &k)
         : kind(k), shape(shapeOf(k)), softwareColumn(k.drawing ? -1 : shape.fileColumn + 1), list(k.make()),
           grids(new ListGrids(gridKindOf(k), &window))
     {
@@ -235,12 +235,12 @@ void TestListGrids::initTestCase()
 
 void TestListGrids::setsUpTheGrids_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<int>("recordCols");
     QTest::addColumn<FitMode>("fit");
     QTest::addColumn<int>("listColumn");
     QTest::addColumn<QString>("list");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     QTest::newRow("report") << kinds[0] << 8 << FitMode::Widths << 1 << u"|設計図書|報告書"_s;
     QTest::newRow("drawing types") << kinds[1] << 12 << FitMode::Heights << 2 << u"|平面図|立面図"_s;
     QTest::newRow("drawing delivered") << kinds[1] << 12 << FitMode::Heights << 10 << u"|0|1"_s;
@@ -250,7 +250,7 @@ void TestListGrids::setsUpTheGrids_data()
 
 void TestListGrids::setsUpTheGrids()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(int, recordCols);
     QFETCH(FitMode, fit);
     QFETCH(int, listColumn);
@@ -278,10 +278,10 @@ void TestListGrids::setsUpTheGrids()
 
 void TestListGrids::missingCodeListLeavesItsColumnFree_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("column");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     QTest::newRow("report") << kinds[0]
                             << QStringList({u"大分類リスト読込みエラー"_s, u"小分類リスト読込みエラー"_s})
                             << 1;
@@ -294,7 +294,7 @@ void TestListGrids::missingCodeListLeavesItsColumnFree_data()
 
 void TestListGrids::missingCodeListLeavesItsColumnFree()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QStringList, messages);
     QFETCH(int, column);
     // A program folder whose code lists are not there (the folder for them is).
@@ -318,7 +318,7 @@ void TestListGrids::missingCodeListLeavesItsColumnFree()
 
 void TestListGrids::typedFileNameNamesItsSoftware()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(2);
     Grid &g = editor.records();
@@ -349,10 +349,10 @@ void TestListGrids::typedFileNameNamesItsSoftware()
 
 void TestListGrids::editOfABlankRowStartsWithThePreset_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("preset");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     QTest::newRow("report: none") << kinds[0] << 1 << QString();
     QTest::newRow("drawing: delivered") << kinds[1] << 10 << u"1"_s;
     QTest::newRow("construction: its one category") << kinds[2] << 1 << u"施工計画書"_s;
@@ -361,7 +361,7 @@ void TestListGrids::editOfABlankRowStartsWithThePreset_data()
 
 void TestListGrids::editOfABlankRowStartsWithThePreset()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(int, column);
     QFETCH(QString, preset);
     Editor editor(kind);
@@ -382,7 +382,7 @@ void TestListGrids::editOfABlankRowStartsWithThePreset()
 
 void TestListGrids::deleteKeyEmptiesTheSelection()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     for (int row = 1; row <= 2; ++row) {
         editor.file().setValueToOriginalFIleInfo(u"O%1.DWG"_s.arg(row), editor.shape.originalName, 1, row);
@@ -425,7 +425,7 @@ void TestListGrids::deleteKeyEmptiesTheSelection()
 
 void TestListGrids::dropsFillRowsFromThePointer()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(1);
     Grid &g = editor.records();
@@ -467,11 +467,11 @@ void TestListGrids::dropsFillRowsFromThePointer()
 
 void TestListGrids::filePickNamesTheChosenFile_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("warnsLookup");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     QTest::newRow("report") << kinds[0] << u"資料ファイルの選択"_s << u"PDFﾌｧｲﾙ (*.PDF)|*.PDF"_s << true;
     QTest::newRow("drawing") << kinds[1] << u"図面ファイルの選択"_s << u"すべてのﾌｧｲﾙ (*.*)|*.*"_s << false;
     QTest::newRow("construction") << kinds[2] << u"資料ファイルの選択"_s << u"PDFﾌｧｲﾙ (*.PDF)|*.PDF"_s
@@ -480,7 +480,7 @@ void TestListGrids::filePickNamesTheChosenFile_data()
 
 void TestListGrids::filePickNamesTheChosenFile()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, title);
     QFETCH(QString, filter);
     QFETCH(bool, warnsLookup);
@@ -524,9 +524,9 @@ void TestListGrids::filePickNamesTheChosenFile()
 
 void TestListGrids::doubleClickBesideTheFileColumn_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<bool>("edits");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     QTest::newRow("report") << kinds[0] << true;
     QTest::newRow("drawing") << kinds[1] << false;
     QTest::newRow("construction") << kinds[2] << true;
@@ -534,7 +534,7 @@ void TestListGrids::doubleClickBesideTheFileColumn_data()
 
 void TestListGrids::doubleClickBesideTheFileColumn()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(bool, edits);
     Editor editor(kind);
     editor.show(1);
@@ -559,7 +559,7 @@ void TestListGrids::doubleClickBesideTheFileColumn()
 
 void TestListGrids::chooserListsTheNamedRecords()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     const int file = editor.shape.fileColumn;
     editor.file().setValueToRecord(u"副%1"_s.arg(3), editor.item(kind.drawing ? 2 : 5), 3);
@@ -610,7 +610,7 @@ void TestListGrids::chooserListsTheNamedRecords()
 
 void TestListGrids::chooserFollowsTheRowCommands()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(3);
     Grid &g = editor.records();
@@ -721,7 +721,7 @@ void TestListGrids::subcategoriesFollowTheCategory()
 
 void TestListGrids::deletingEveryRowLeavesOneDataRow()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(3);
     Grid &g = editor.records();
@@ -767,7 +767,7 @@ void TestListGrids::copyRepeatsTheSelectedRows()
 
 void TestListGrids::commitEditsStoresWhatIsOpen()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(1);
 
@@ -789,7 +789,7 @@ void TestListGrids::commitEditsStoresWhatIsOpen()
 
 void TestListGrids::remarkTakesNoPastedLineBreak()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(1);
 
@@ -809,7 +809,7 @@ void TestListGrids::remarkTakesNoPastedLineBreak()
 
 void TestListGrids::nestedEditsStayWithTheirRecord()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(2);
 
@@ -837,7 +837,7 @@ void TestListGrids::nestedEditsStayWithTheirRecord()
 
 void TestListGrids::readOnlyTakesNoChange()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(2);
     editor.grids->setEditable(false);
@@ -868,11 +868,11 @@ void TestListGrids::readOnlyTakesNoChange()
 
 void TestListGrids::guidesFollowThePointer_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<int>("grid");
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("guide");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     QTest::newRow("report title") << kinds[0] << 0 << 3 << u"設計仕様書等に規定された資料名称を記入する"_s;
     QTest::newRow("construction title") << kinds[2] << 0 << 3 << u"資料の標題を記入する"_s;
     QTest::newRow("drawing code") << kinds[1] << 0 << 8 << u"発注者より提示されたコードを記入する"_s;
@@ -884,7 +884,7 @@ void TestListGrids::guidesFollowThePointer_data()
 
 void TestListGrids::guidesFollowThePointer()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(int, grid);
     QFETCH(int, col);
     QFETCH(QString, guide);
@@ -901,7 +901,7 @@ void TestListGrids::guidesFollowThePointer()
 
 void TestListGrids::gridsShowEveryEntry()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     Editor editor(kind);
     editor.show(1); // the grids are trimmed to what one record needs
     // The lists then outgrow the grids, as after rows were deleted while another record

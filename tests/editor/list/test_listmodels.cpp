@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ListKind)
+Q_DECLARE_METATYPE(ListFileKind)
 
 namespace {
 
-QString header(const ListKind &kind)
+QString header(const ListFileKind &kind)
 {
     return u"<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
            u"<!DOCTYPE %1 SYSTEM \"%2\">\r\n"
@@ -32,7 +32,7 @@ QString header(const ListKind &kind)
            u"</ソフトウェア情報>\r\n"_s.arg(kind.root, kind.dtd, escapeXmlValue(product::makerContact()));
 }
 
-QByteArray file(const ListKind &kind, const QString &body)
+QByteArray file(const ListFileKind &kind, const QString &body)
 {
     return platform::toSjis(header(kind) + body + u"</%1>\r\n\r\n"_s.arg(kind.root));
 }
@@ -186,7 +186,7 @@ QString reserveLabels(const ListRecord &record)
 
 /// A file of the kind: its first record with original files and 予備 entries by the counts
 /// given, and the records after it with one of each and a remark of their own.
-QByteArray countedFile(const ListKind &kind, int records, int originals, int reserves)
+QByteArray countedFile(const ListFileKind &kind, int records, int originals, int reserves)
 {
     const QString prefix = kind.drawing ? u"図面"_s : u"資料"_s;
     const QString record = prefix + u"情報"_s;
@@ -241,15 +241,15 @@ private:
 
 void TestListModels::writesTheSkeleton_data()
 {
-    QTest::addColumn<ListKind>("kind");
-    for (const ListKind &kind : allListKinds())
+    QTest::addColumn<ListFileKind>("kind");
+    for (const ListFileKind &kind : allListKinds())
         QTest::newRow(qPrintable(kind.name)) << kind;
 }
 
 // A fresh model writes one skeleton record; reading it back gives one empty record.
 void TestListModels::writesTheSkeleton()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     ExpectBoxes boxes;
     auto list = kind.make();
     const QByteArray expected = file(kind, kind.drawing ? kDrawingSkeleton : kDocumentSkeleton);
@@ -274,7 +274,7 @@ void TestListModels::writesAndReadsAFullFile_data()
 // gives the same bytes again.
 void TestListModels::writesAndReadsAFullFile()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     ExpectBoxes boxes;
     auto list = kind.make();
     fillFull(*list);
@@ -298,9 +298,9 @@ void TestListModels::writesAndReadsAFullFile()
 
 void TestListModels::passesItsDtd_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<bool>("full");
-    for (const ListKind &kind : allListKinds()) {
+    for (const ListFileKind &kind : allListKinds()) {
         QTest::addRow("%s empty", qPrintable(kind.name)) << kind << false;
         QTest::addRow("%s full", qPrintable(kind.name)) << kind << true;
     }
@@ -309,7 +309,7 @@ void TestListModels::passesItsDtd_data()
 // What the writer produces, empty or full, is valid against the DTD that its file names.
 void TestListModels::passesItsDtd()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(bool, full);
     auto list = kind.make();
     if (full)
@@ -323,9 +323,9 @@ void TestListModels::passesItsDtd()
 
 void TestListModels::readsIntoAFilledModel_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<bool>("withRecord");
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         QTest::addRow("%s without records", qPrintable(kind.name)) << kind << false;
         QTest::addRow("%s one record without その他", qPrintable(kind.name)) << kind << true;
     }
@@ -335,7 +335,7 @@ void TestListModels::readsIntoAFilledModel_data()
 // file without records leaves them, and a record without その他 keeps its remark.
 void TestListModels::readsIntoAFilledModel()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(bool, withRecord);
     const QString record = kind.drawing ? u"図面情報"_s : u"資料情報"_s;
     const QString source = path(u"into.xml"_s);
@@ -361,16 +361,16 @@ void TestListModels::readsIntoAFilledModel()
 
 void TestListModels::refusesAnotherRoot_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("otherRoot");
-    const QList<ListKind> kinds = allListKinds();
+    const QList<ListFileKind> kinds = allListKinds();
     for (qsizetype i = 0; i < kinds.size(); ++i)
         QTest::newRow(qPrintable(kinds[i].name)) << kinds[i] << kinds[(i + 1) % kinds.size()].root;
 }
 
 void TestListModels::refusesAnotherRoot()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, otherRoot);
     auto other = kind.make();
     fillFull(*other);
@@ -388,12 +388,12 @@ void TestListModels::refusesAnotherRoot()
 
 void TestListModels::limits_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("originals");
     QTest::addColumn<int>("reserves");
     QTest::addColumn<QString>("flagged"); ///< empty: read within the limits
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         const QString record = kind.drawing ? u"<図面情報> "_s : u"<資料情報> "_s;
         const QString original =
             kind.drawing ? u"<図面オリジナルファイル情報> "_s : u"<資料オリジナルファイル情報> "_s;
@@ -412,7 +412,7 @@ void TestListModels::limits_data()
 // record, and what it still takes of the records after a flag differs by kind.
 void TestListModels::limits()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(int, records);
     QFETCH(int, originals);
     QFETCH(int, reserves);
@@ -445,13 +445,13 @@ void TestListModels::limits()
 
 void TestListModels::rowOperations_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("list"); ///< records, originals or reserves
     QTest::addColumn<bool>("insert");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("after");
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s %s", qPrintable(kind.name), name) << kind;
         };
@@ -482,7 +482,7 @@ void TestListModels::rowOperations_data()
 // entry's colour moves with its text.
 void TestListModels::rowOperations()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, list);
     QFETCH(bool, insert);
     QFETCH(int, index);
@@ -542,10 +542,10 @@ void TestListModels::rowOperations()
 
 void TestListModels::rowIndexOutside_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("title");
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         const bool drawing = kind.drawing;
         const auto row = [&](const char *name, const QString &title) {
             QTest::addRow("%s %s", qPrintable(kind.name), name) << kind << QString::fromLatin1(name) << title;
@@ -566,7 +566,7 @@ void TestListModels::rowIndexOutside_data()
 // nothing; the size queries answer 0 for a record that does not exist.
 void TestListModels::rowIndexOutside()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QString, operation);
     QFETCH(QString, title);
     ExpectBoxes boxes{{u"インデックスが有効範囲にありません。( 9)"_s, controls::AnswerOk,
@@ -598,12 +598,12 @@ void TestListModels::rowIndexOutside()
 
 void TestListModels::listSizes_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QList<int>>("sizes");
     QTest::addColumn<int>("max");
     // The report answers the largest count; the drawing and the construction documents
     // answer a bound that rises only past the last one.
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         const bool largest = kind.className == u"clsReport";
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s %s", qPrintable(kind.name), name) << kind;
@@ -618,7 +618,7 @@ void TestListModels::listSizes_data()
 
 void TestListModels::listSizes()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(QList<int>, sizes);
     QFETCH(int, max);
     auto model = kind.make();
@@ -637,16 +637,16 @@ void TestListModels::listSizes()
 
 void TestListModels::itemTables_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("length"); ///< -1: the subscript error
     QTest::addColumn<int>("charKind");
     QTest::addColumn<int>("need");
     QTest::addColumn<int>("parent");
-    const QList<ListKind> kinds = threeListModels();
-    const ListKind &report = kinds[0];
-    const ListKind &drawing = kinds[1];
-    const ListKind &construct = kinds[2];
+    const QList<ListFileKind> kinds = threeListModels();
+    const ListFileKind &report = kinds[0];
+    const ListFileKind &drawing = kinds[1];
+    const ListFileKind &construct = kinds[2];
     QTest::newRow("report group") << report << 0 << 0 << 0 << 1 << -1;
     QTest::newRow("report maker") << report << 3 << 128 << 1 << 1 << 0;
     QTest::newRow("report subcategory") << report << 8 << 128 << 5 << 0 << 6;
@@ -674,7 +674,7 @@ void TestListModels::itemTables_data()
 // A few entries where the tables differ, and the subscript error outside them.
 void TestListModels::itemTables()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(int, index);
     QFETCH(int, length);
     QFETCH(int, charKind);
@@ -699,9 +699,9 @@ void TestListModels::itemTables()
 
 void TestListModels::failedSave_data()
 {
-    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<bool>("readOnly"); ///< a read-only file; a missing folder otherwise
-    for (const ListKind &kind : threeListModels()) {
+    for (const ListFileKind &kind : threeListModels()) {
         QTest::addRow("%s missing folder", qPrintable(kind.name)) << kind << false;
         QTest::addRow("%s read-only file", qPrintable(kind.name)) << kind << true;
     }
@@ -710,7 +710,7 @@ void TestListModels::failedSave_data()
 // A save that fails shows its message, answers false and leaves the old file as it was.
 void TestListModels::failedSave()
 {
-    QFETCH(ListKind, kind);
+    QFETCH(ListFileKind, kind);
     QFETCH(bool, readOnly);
     const QString target = readOnly ? path(u"old.xml"_s) : path(u"missing/new.xml"_s);
     const QByteArray old = "old content\r\n";

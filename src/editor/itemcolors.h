@@ -1,6 +1,6 @@
 #pragma once
-// The colours of the grids' column headers, as the models keep colours (blue-green-red),
-// shared by every editor's tables.
+// The colours in which every editor names its items, in grid headers and beside its boxes
+// (blue-green-red, as controls::colorValue shows them).
 
 #include <QtGlobal>
 
