@@ -1,4 +1,5 @@
 #include "gridtimes.h"
+#include "gridsteps.h"
 
 #include "common/globals.h"
 #include "construction_index/constructiongrids.h"
@@ -17,39 +18,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace {
-
-/// The shortest time of the step, as the least disturbed by the rest of the machine;
-/// `before` runs untimed ahead of each repetition.
-double timeOf(
-    int repetitions, const std::function<void(int)> &step,
-    const std::function<void(int)> &before = [](int) {})
-{
-    double best = 1e9;
-    for (int i = 0; i < repetitions; ++i) {
-        before(i);
-        const auto start = std::chrono::steady_clock::now();
-        step(i);
-        QApplication::processEvents(); // and what the step left for the screen
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-QPushButton *button(QGroupBox *frame, const QString &caption)
-{
-    for (QPushButton *candidate : frame->findChildren<QPushButton *>()) {
-        if (candidate->text() == caption)
-            return candidate;
-    }
-    return nullptr;
-}
 
 void selectRow(controls::Grid &grid, int row)
 {
@@ -99,19 +71,19 @@ GridTimes measureIndexGrids(GridKind kind, int facilities, int repetitions)
     GridTimes times;
 
     grid.setCurrentCell(middle, 2);
-    times.edit = timeOf(repetitions, [&](int i) {
+    times.edit = bestTime(repetitions, [&](int i) {
         grid.startEdit();
         grid.setEditText(QStringLiteral("施設名%1").arg(i));
         grid.commitEdit();
     });
 
-    times.change = timeOf(repetitions, [&](int i) { grid.setCurrentCell(middle + i % 2, 1); });
+    times.change = bestTime(repetitions, [&](int i) { grid.setCurrentCell(middle + i % 2, 1); });
 
     grids->facilityFrame()->findChild<QCheckBox *>()->setChecked(true);
     QPushButton *insert = button(grids->facilityFrame(), QStringLiteral("行挿入"));
     QPushButton *remove = button(grids->facilityFrame(), QStringLiteral("行削除"));
     // Each insertion follows the deletion of the first row, so that the count stays.
-    times.insert = timeOf(
+    times.insert = bestTime(
         repetitions,
         [&](int) {
             selectRow(grid, 1);
@@ -120,7 +92,6 @@ GridTimes measureIndexGrids(GridKind kind, int facilities, int repetitions)
         [&](int) {
             selectRow(grid, 1);
             remove->click();
-            QApplication::processEvents();
         });
     grids->setModel(nullptr);
     return times;

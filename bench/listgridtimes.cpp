@@ -1,4 +1,5 @@
 #include "listgridtimes.h"
+#include "gridsteps.h"
 
 #include "common/globals.h"
 #include "construction_docs/clsconstruct.h"
@@ -20,38 +21,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace {
-
-/// The shortest time of the step, as the least disturbed by the rest of the machine;
-/// `before` runs untimed ahead of each repetition.
-double timeOf(int repetitions, const std::function<void()> &step, const std::function<void()> &before)
-{
-    double best = 1e9;
-    for (int i = 0; i < repetitions; ++i) {
-        before();
-        QApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        QApplication::processEvents(); // and what the step left for the screen
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-QPushButton *button(QGroupBox *frame, const QString &caption)
-{
-    for (QPushButton *candidate : frame->findChildren<QPushButton *>()) {
-        if (candidate->text() == caption)
-            return candidate;
-    }
-    return nullptr;
-}
 
 /// Selects rows first to last (whole rows), or the block of their data cells.
 void select(controls::Grid &grid, int first, int last, bool rows)
@@ -125,7 +98,6 @@ ListGridTimes measureListGrids(ListFileKind kind, int records, int repetitions, 
         grids->showModel();
         grids->trimRows(0, 0);
     };
-    const auto nothing = [] {};
     show();
     QApplication::processEvents();
 
@@ -133,41 +105,38 @@ ListGridTimes measureListGrids(ListFileKind kind, int records, int repetitions, 
     const int middle = records / 2;
     int edits = 0;
     grid.setCurrentCell(middle, 3);
-    times.edit = timeOf(
-        repetitions,
-        [&] {
-            grid.startEdit();
-            grid.setEditText(QStringLiteral("資料名%1").arg(++edits));
-            grid.commitEdit();
-        },
-        nothing);
+    times.edit = bestTime(repetitions, [&](int) {
+        grid.startEdit();
+        grid.setEditText(QStringLiteral("資料名%1").arg(++edits));
+        grid.commitEdit();
+    });
 
     QCheckBox *rowSelect = grids->recordFrame()->findChild<QCheckBox *>();
     rowSelect->setChecked(true);
     QPushButton *insert = button(grids->recordFrame(), QStringLiteral("行挿入"));
     QPushButton *remove = button(grids->recordFrame(), QStringLiteral("行削除"));
     // Each insertion follows the deletion of the first row, so that the count stays.
-    times.insert = timeOf(
+    times.insert = bestTime(
         repetitions,
-        [&] {
+        [&](int) {
             select(grid, 1, 1, true);
             insert->click();
         },
-        [&] {
+        [&](int) {
             select(grid, 1, 1, true);
             remove->click();
         });
-    times.deleteRows = timeOf(
-        heavyRepetitions, [&] { remove->click(); },
-        [&] {
+    times.deleteRows = bestTime(
+        heavyRepetitions, [&](int) { remove->click(); },
+        [&](int) {
             show();
             select(grid, 1, grid.rows() - 1, true);
         });
     rowSelect->setChecked(false);
 
-    times.clear = timeOf(
-        heavyRepetitions, [&] { emit grid.keyPressed(Qt::Key_Delete, Qt::NoModifier); },
-        [&] {
+    times.clear = bestTime(
+        heavyRepetitions, [&](int) { emit grid.keyPressed(Qt::Key_Delete, Qt::NoModifier); },
+        [&](int) {
             show();
             select(grid, 1, grid.rows() - 1, false);
         });
@@ -175,8 +144,8 @@ ListGridTimes measureListGrids(ListFileKind kind, int records, int repetitions, 
     QStringList paths;
     for (int row = 1; row <= records; ++row)
         paths << QStringLiteral("/data/DROP%1.PDF").arg(row);
-    times.drop = timeOf(
-        heavyRepetitions, [&] { emit grid.filesDropped(1, fileColumn, paths); }, show);
+    times.drop = bestTime(
+        heavyRepetitions, [&](int) { emit grid.filesDropped(1, fileColumn, paths); }, [&](int) { show(); });
     grids->setModel(nullptr);
     return times;
 }

@@ -59,15 +59,11 @@ private:
     {
         if (m_pos >= m_text.size())
             return;
-        if (m_text[m_pos] == u',') {
+        const QChar c = m_text[m_pos];
+        if (c == u',' || isLineEnd(c))
             ++m_pos;
-        } else if (m_text[m_pos] == u'\r') {
+        if (c == u'\r' && m_pos < m_text.size() && m_text[m_pos] == u'\n')
             ++m_pos;
-            if (m_pos < m_text.size() && m_text[m_pos] == u'\n')
-                ++m_pos;
-        } else if (m_text[m_pos] == u'\n') {
-            ++m_pos;
-        }
     }
 
     QString m_text;

@@ -42,11 +42,6 @@ QString DeliveryPlace::relative(const QString &name) const
     return *folder ? folderName() + platform::separator() + name : name;
 }
 
-std::span<const DeliveryPlace> deliveryPlaces()
-{
-    return kPlaces;
-}
-
 const DeliveryPlace &indexPlace(int deliveryKind)
 {
     return kPlaces[deliveryKind == 1 ? kConstRoot : kDesignRoot];

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <span>
-
 /// One place of a deliverable: its folder below the root (empty for the root itself), its
 /// management file and the DTD that lies beside it.
 struct DeliveryPlace {
@@ -25,11 +23,6 @@ struct DeliveryPlace {
 private:
     QString relative(const QString &name) const;
 };
-
-/// Every place: the root of construction works, the nine document folders of construction
-/// works in the order of their kinds (PLAN to OTHRS), the root of design services, REPORT,
-/// DRAWING and DRAWINGF.
-std::span<const DeliveryPlace> deliveryPlaces();
 
 /// The root of a delivery kind (0 design services, 1 construction works).
 const DeliveryPlace &indexPlace(int deliveryKind);

@@ -20,7 +20,6 @@ public:
     /// The current folder starts as the drive of the program folder.
     explicit clsDirList(QObject *parent = nullptr);
 
-    controls::FolderTree *TreeView() const { return m_tree; }
     /// Attaches the tree (shown by the caller) and loads the drives into it.
     void setTreeView(controls::FolderTree *tree);
 

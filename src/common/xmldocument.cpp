@@ -20,7 +20,7 @@ namespace {
 // Entity expansion in a file of this size may grow it this many times at most; files
 // that the program writes use no entities at all.
 constexpr float kMaxAmplification = 10.0f;
-constexpr unsigned long long kAmplificationThreshold = 1024 * 1024;
+constexpr unsigned long long kAmplificationThreshold = 1024ULL * 1024;
 // Expat expands nested entities by recursion: a long chain of entity declarations would
 // exhaust the stack.
 constexpr int kMaxEntityDeclarations = 256;
@@ -355,7 +355,7 @@ bool XmlDocument::load(const QString &path, LoadError &error)
         error.reason = builder.fault();
     } else if (error.reason.isEmpty()) {
         const XML_Error code = XML_GetErrorCode(parser.get());
-        const qint64 line = qint64(XML_GetCurrentLineNumber(parser.get()));
+        const auto line = qint64(XML_GetCurrentLineNumber(parser.get()));
         if (code == XML_ERROR_INVALID_TOKEN && input.isUtf8() && invalidUtf8AtError(parser.get())) {
             // Bytes that are no UTF-8 are a fault of the encoding, not a misplaced character.
             error.reason = XmlInput::atLine(line, QStringLiteral("UTF-8 として正しくない文字があります。"));

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = qint64(64) * 1024;
 
 bool startsWith(QByteArrayView head, std::string_view bytes)
 {
@@ -104,7 +104,7 @@ public:
         for (; i < n; ++i) {
             // Markup is ASCII: take eight such bytes at a time.
             while (i + 8 <= n) {
-                std::uint64_t word;
+                std::uint64_t word = 0;
                 std::memcpy(&word, in + i, 8);
                 if (word & 0x8080808080808080u)
                     break;

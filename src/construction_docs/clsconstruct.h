@@ -40,14 +40,6 @@ public:
     /// The file's content as saveXml writes it; an invalid kind throws error 9.
     QByteArray xmlBytes() const;
 
-    /// Shows the documents in the document grid (displayRecords).
-    void displayMaterial(controls::Grid &ioFlexGrid) const { displayRecords(ioFlexGrid); }
-    /// Stores a cell of the document grid as typed (setValueToRecord).
-    void setValueToMaterialInfo(const QString &inText, int inDataIdx, int inRow)
-    {
-        setValueToRecord(inText, inDataIdx, inRow);
-    }
-
     /// The size the editor gives its original-file grid (see ListModel::risingOriginalBound).
     int getMaxOriginal() const { return m_list.risingOriginalBound(); }
     int getMaxReserved() const { return m_list.risingReserveBound(); }

@@ -137,11 +137,6 @@ void FolderTree::setNodeBold(QTreeWidgetItem *node, bool bold)
     node->setFont(0, font);
 }
 
-void FolderTree::setNodeColor(QTreeWidgetItem *node, const QColor &color)
-{
-    node->setForeground(0, color.isValid() ? QBrush(color) : QBrush());
-}
-
 void FolderTree::selectNode(QTreeWidgetItem *node)
 {
     withFlag(m_quiet, [&] { setCurrentItem(node); });

@@ -37,7 +37,6 @@ public:
     void sortChildren(QTreeWidgetItem *node);
 
     static void setNodeBold(QTreeWidgetItem *node, bool bold);
-    static void setNodeColor(QTreeWidgetItem *node, const QColor &color);
 
     /// Makes the node the current one without nodeChosen (nullptr: none), and shows it.
     void selectNode(QTreeWidgetItem *node);

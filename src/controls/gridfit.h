@@ -41,8 +41,6 @@ public:
     void fitHeights(int first, int last, const std::function<int(int col)> &columnWidth,
                     const std::function<void(int row, int height)> &apply);
 
-    /// Measures every cell again at the next fit (the font changed).
-    void measureAll() { reset(); }
     /// Hands every row to apply() at the next height fit (a row was resized by hand).
     void refitAllRows() { m_allRows = true; }
 

@@ -21,14 +21,6 @@ public:
     /// The file's content as saveXml writes it.
     QByteArray xmlBytes() const;
 
-    /// Shows the documents in the document grid (displayRecords).
-    void displayReportInfo(controls::Grid &ioFlexGrid) const { displayRecords(ioFlexGrid); }
-    /// Stores a cell of the document grid (setValueToRecord); every value is trimmed.
-    void setValueToReportInfo(const QString &inText, int inDataIdx, int inRow)
-    {
-        setValueToRecord(inText, inDataIdx, inRow);
-    }
-
     /// The largest number of original files that a document holds.
     int getMaxOriginal() const { return m_list.largestOriginalCount(); }
     /// The largest number of 予備 entries that a document holds.

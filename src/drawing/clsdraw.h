@@ -68,8 +68,6 @@ public:
     {
         setValueToRecord(inText, inDataIdx, inRow);
     }
-    /// Checks the drawing grid (checkRecords).
-    bool checkDrawInfo(controls::Grid &inFlexGrid) { return checkRecords(inFlexGrid); }
 
     /// The drawings in file and grid order; never empty.
     std::vector<ListRecord> &drawings() { return m_list.records(); }

@@ -162,8 +162,7 @@ QString EditorWindow::chooseFileToRead(const QString &title)
 {
     const QString start =
         !g_strLastOpen.isEmpty() && QFileInfo(g_strLastOpen).isDir() ? g_strLastOpen : fAppPath();
-    const QString file =
-        controls::openFileDialog(this, title, start, QStringLiteral("XMLﾌｧｲﾙ (*.XML)|*.XML"));
+    QString file = controls::openFileDialog(this, title, start, QStringLiteral("XMLﾌｧｲﾙ (*.XML)|*.XML"));
     if (file.isEmpty())
         return {};
     if (!fFileExists(file)) {

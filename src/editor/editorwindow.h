@@ -27,10 +27,10 @@ namespace editor {
 
 /// What a kind names of its window.
 struct WindowKind {
-    const char16_t *caption;
-    const char16_t *formName;     ///< error boxes are titled "エラー:" formName "/" handler
-    const char16_t *fileName;     ///< the management file, below the root
-    const char16_t *guideSection; ///< its section of the guide index
+    const char16_t *caption = nullptr;
+    const char16_t *formName = nullptr;     ///< error boxes are titled "エラー:" formName "/" handler
+    const char16_t *fileName = nullptr;     ///< the management file, below the root
+    const char16_t *guideSection = nullptr; ///< its section of the guide index
     /// The icon of the save command's error box (titled "エラー").
     controls::Icon saveErrorIcon = controls::Icon::Stop;
     /// The icon of the display command's error box.
@@ -74,7 +74,6 @@ public:
 
 protected:
     Shell &shell() const { return m_shell; }
-    const WindowKind &windowKind() const { return m_kind; }
     /// The management file: fileName below the root.
     virtual QString filePath() const;
 
@@ -100,7 +99,6 @@ protected:
     /// Whether the file was read, or has been written since: a save over a file that could
     /// not be read asks first.
     void setFileRead(bool read) { m_fileRead = read; }
-    bool fileRead() const { return m_fileRead; }
 
     /// The read-only switch: the save button and every control given by addEditingControl
     /// enabled or not, and the grids editable or not.
@@ -135,7 +133,7 @@ private:
 
     const WindowKind &m_kind;
     Shell &m_shell;
-    QPushButton *m_guides[2];
+    QPushButton *m_guides[2]{};
     QPushButton *m_save;
     QPushButton *m_display;
     QPushButton *m_check;

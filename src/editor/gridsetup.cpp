@@ -2,6 +2,8 @@
 
 #include "controls/colorvalue.h"
 
+#include <QCheckBox>
+
 namespace editor {
 
 void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<GridColumnLook> &columns)
@@ -39,6 +41,14 @@ void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<G
     }
     grid.setToolTipText(shape.wholeGuide);
     grid.setCurrentCell(first, 1);
+}
+
+void setGridEditable(controls::Grid &grid, QCheckBox &rowSelect, bool editable)
+{
+    constexpr quint32 kGreyText = 0x808080;
+    grid.setEditMode(editable ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
+    grid.setForeColor(controls::colorValue(editable ? controls::kWindowTextColor : kGreyText));
+    rowSelect.setEnabled(editable);
 }
 
 } // namespace editor

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QCheckBox;
+
 namespace editor {
 
 /// What the set-up needs of one data column.
@@ -35,5 +37,9 @@ struct GridShape {
 /// the item of each data column; the current cell on the first data cell. Throws
 /// platform::Error on a fault.
 void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<GridColumnLook> &columns);
+
+/// The read-only switch of one grid with its row-select box: edits by keyboard and mouse
+/// or none, the text black or grey, the box enabled or not.
+void setGridEditable(controls::Grid &grid, QCheckBox &rowSelect, bool editable);
 
 } // namespace editor

@@ -25,7 +25,7 @@ void refuse(const QString &text, const QString &title, QWidget *parent)
 class Changing
 {
 public:
-    explicit Changing(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    explicit Changing(bool &flag) : m_flag(flag), m_was(flag) { flag = true; }
     ~Changing() { m_flag = m_was; }
     Changing(const Changing &) = delete;
     Changing &operator=(const Changing &) = delete;

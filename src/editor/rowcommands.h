@@ -54,7 +54,6 @@ public:
     /// Whether the list takes row commands at all; while it does not, both buttons stay
     /// disabled, whatever the box says.
     void setAvailable(bool available);
-    bool isAvailable() const { return m_available; }
 
     /// 行挿入 and 行削除, as the buttons run them (their messages included).
     void insertRow();

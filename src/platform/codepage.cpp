@@ -63,7 +63,7 @@ Cp932::Cp932()
             m_single[b] = kLeadByte;
             continue;
         }
-        const std::uint8_t byte = static_cast<std::uint8_t>(b);
+        const auto byte = static_cast<std::uint8_t>(b);
         const char32_t c = b < 0x80 ? char32_t(b) : backend::decodeCp932(&byte, 1);
         m_single[b] = c;
         if (c < 0x10000 && m_encode[c] == kNoCode)

@@ -48,9 +48,9 @@ public:
 private:
     Cp932();
     static constexpr std::uint16_t kNoCode = 0xFFFF;
-    char32_t m_single[256];
-    char32_t m_pair[128 * 256];
-    std::uint16_t m_encode[0x10000];
+    char32_t m_single[256]{};
+    char32_t m_pair[128 * 256]{};
+    std::uint16_t m_encode[0x10000]{};
 };
 
 /// The character at position i of a text (a surrogate pair counts as one), moving i past it.

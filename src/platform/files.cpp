@@ -82,7 +82,7 @@ QString findEntry(const QString &folder, const QString &name)
 {
     if (name.isEmpty())
         return {};
-    const QString named = entryNamed(folder, name);
+    QString named = entryNamed(folder, name);
     if (!named.isEmpty())
         return named;
     QStringList names;
@@ -155,7 +155,7 @@ QString writeTarget(const QString &path)
     const PathParts parts = splitPath(path);
     if (parts.names.isEmpty() || parts.trailingSeparator)
         throw errorNumbered(kErrPathAccess);
-    const QString found = resolveCase(path);
+    QString found = resolveCase(path);
     if (!found.isEmpty())
         return found;
     const QString folder = resolveCase(parentOf(path));

@@ -14,7 +14,7 @@ struct PathParts {
     bool trailingSeparator = false;
 };
 
-PathParts splitPath(const QString &path);
+PathParts splitPath(const QString &given);
 
 /// The folder and the name of the path's last part ("/a/b/" gives "/a" and "b");
 /// the folder of a part just below the root is the root.

@@ -17,8 +17,8 @@ enum class PageStyle {
 };
 
 struct Viewer {
-    const char *program; ///< the program's file name, without ".exe"
-    PageStyle style;
+    const char *program = nullptr; ///< the program's file name, without ".exe"
+    PageStyle style{};
     const char *option = nullptr;
 };
 

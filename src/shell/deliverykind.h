@@ -57,8 +57,8 @@ private:
     DeliveryServices &m_services;
     FrameOpener m_openFrame;
     QPointer<QWidget> m_frame; ///< the frame opened by the last choice
-    QRadioButton *m_OptHachu[2];
+    QRadioButton *m_OptHachu[2]{};
     QStackedWidget *m_explanations;
-    QPushButton *m_cmdButton[2];
+    QPushButton *m_cmdButton[2]{};
     QPushButton *m_cmdCancel;
 };

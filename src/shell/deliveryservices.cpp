@@ -160,7 +160,7 @@ bool DeliveryServices::fncMkUnderDir(const QString &strDir, int nKind, int idx)
 QString DeliveryServices::SetTMPXMLDirectory(bool isAtDisplay)
 {
     const QString folder = platform::joinPath(platform::tempFolder(), kTempFolderName);
-    const QString result = platform::joinPath(folder, kDisplayFileName);
+    QString result = platform::joinPath(folder, kDisplayFileName);
     controls::trapErrors(QStringLiteral("エラー:frmMain/OptHachu_Click"), [&] {
         if (isAtDisplay && platform::entryKind(folder) == platform::EntryKind::Missing)
             platform::makePrivateFolder(folder);

@@ -22,7 +22,7 @@ class FolderTree;
 ///
 /// The frame gives the menu its editor area and the deliverable's services, and asks
 /// closeEditor() before it closes.
-class frmKanriMenu : public QWidget, public editor::MenuCallbacks
+class frmKanriMenu final : public QWidget, public editor::MenuCallbacks
 {
     Q_OBJECT
 public:

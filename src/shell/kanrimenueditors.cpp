@@ -41,10 +41,10 @@ EditorForm editorFormOf(int kind, QStringView key)
     return EditorForm::None;
 }
 
-void registerEditor(EditorForm form, EditorFactory factory)
+void registerEditor(EditorForm form, const EditorFactory &factory)
 {
     if (factory)
-        factories().insert(form, std::move(factory));
+        factories().insert(form, factory);
     else
         factories().remove(form);
 }
@@ -76,10 +76,4 @@ void fUnloadForm(int kind, const QString &key)
                 window->close();
         }
     });
-}
-
-bool fCanUnload(const QString &formName)
-{
-    Q_UNUSED(formName);
-    return true;
 }

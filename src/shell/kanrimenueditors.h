@@ -24,7 +24,7 @@ using EditorFactory = std::function<QWidget *(QWidget *parent, editor::Shell &sh
 
 /// Sets the factory of a window (an empty one removes it). The editors of the program are
 /// registered before the first menu opens; a window without a factory opens nothing.
-void registerEditor(EditorForm form, EditorFactory factory);
+void registerEditor(EditorForm form, const EditorFactory &factory);
 EditorFactory editorFactory(EditorForm form);
 
 /// Marks a window made by a factory as the editor of its form, so that fUnloadForm finds it.
@@ -34,7 +34,3 @@ void markEditor(QWidget &window, EditorForm form);
 /// Its close request runs first, may refuse, and answers through setCancle; a window that
 /// is not open is not asked. An error shows the error box "エラー:fUnloadForm".
 void fUnloadForm(int kind, const QString &key);
-
-/// Whether the open editor may be closed without asking it first: always, since every
-/// editor asks its own question when it is closed.
-bool fCanUnload(const QString &formName);

@@ -20,10 +20,10 @@ namespace {
 /// What one list kind shows and where its choice goes (the item numbers of the calling
 /// index editor's boxes).
 struct ListKindDef {
-    const char16_t *file; ///< in the code folder
-    bool several;         ///< several names may be chosen, joined by ","
-    bool codeAndName;     ///< entries show key "：" name, split into two boxes
-    int firstBox;
+    const char16_t *file = nullptr; ///< in the code folder
+    bool several = false;           ///< several names may be chosen, joined by ","
+    bool codeAndName = false;       ///< entries show key "：" name, split into two boxes
+    int firstBox = 0;
     int secondBox = -1;
 };
 

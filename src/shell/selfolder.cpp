@@ -139,7 +139,7 @@ QString frmSelFolder::firstUnknownDtd(const QString &folder)
     }
     const QStringList folders = sortedNames(platform::listFolder(folder, platform::ListFilter::Folders));
     for (const QString &sub : folders) {
-        const QString found = firstUnknownDtd(platform::joinPath(folder, sub));
+        QString found = firstUnknownDtd(platform::joinPath(folder, sub));
         if (!found.isEmpty())
             return found;
     }

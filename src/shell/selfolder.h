@@ -54,8 +54,8 @@ private:
     void cmdCancel_Click();
     /// Ends the dialog with the root in g_strRootFolder: 0 made, 1 taken.
     void takeRoot(int action);
-    /// The first DTD file below the root whose name is not a known one; "" when none.
-    static QString firstUnknownDtd(const QString &root);
+    /// The first DTD file below the folder whose name is not a known one; "" when none.
+    static QString firstUnknownDtd(const QString &folder);
 
     QString m_path;
     controls::FolderTree *m_tvwDir;

@@ -54,7 +54,7 @@ private:
 
     DeliveryServices &m_services;
     std::unique_ptr<platform::InstanceLock> m_lock;
-    QPushButton *m_cmdButtonS[3];
+    QPushButton *m_cmdButtonS[3]{};
     QPushButton *m_cmdExit;
     QPointer<frmSelFolder> m_folderDialog;
     QPointer<frmMain> m_kindWindow;

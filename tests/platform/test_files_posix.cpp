@@ -20,6 +20,8 @@ using namespace platform;
 
 namespace {
 
+constexpr qsizetype kKiB = 1024;
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -113,29 +115,29 @@ void TestFilesPosix::fullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<qint64>("room");
     QTest::newRow("no room") << qint64(0);
-    QTest::newRow("room for part of the file") << qint64(40 * 1024);
+    QTest::newRow("room for part of the file") << qint64(40 * kKiB);
 }
 
 void TestFilesPosix::fullDiskKeepsTheOldFile()
 {
     QFETCH(qint64, room);
     const QTemporaryDir dir;
-    const SmallDisk disk(dir.path(), 512 * 1024);
+    const SmallDisk disk(dir.path(), 512 * kKiB);
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here: ") + disk.reason()));
     const QString file = dir.filePath(QStringLiteral("INDEX_D.XML"));
-    writeFile(file, QByteArray(100 * 1024, 'o'));
+    writeFile(file, QByteArray(100 * kKiB, 'o'));
     QVERIFY(disk.fillUpTo(dir.filePath(QStringLiteral("filler")), room));
     const QStringList before = entries(dir.path());
 
     try {
-        replaceFile(file, QByteArray(100 * 1024, 'n'));
+        replaceFile(file, QByteArray(100 * kKiB, 'n'));
         QFAIL("saved onto a full disk");
     } catch (const Error &e) {
         QCOMPARE(e.number(), int(kErrDiskFull));
     }
     QCOMPARE(entries(dir.path()), before);
-    QCOMPARE(fileContent(file), QByteArray(100 * 1024, 'o'));
+    QCOMPARE(fileContent(file), QByteArray(100 * kKiB, 'o'));
 }
 
 QTEST_GUILESS_MAIN(TestFilesPosix)

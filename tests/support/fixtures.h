@@ -23,7 +23,7 @@ QString makeLink(const QString &target, const QString &link, LinkKind kind = Lin
 /// Makes a link or skips the test with the reason why the system cannot.
 #define REQUIRE_LINK(target, link, ...)                                                                      \
     do {                                                                                                     \
-        const QString whyNoLink = makeLink(target, link, ##__VA_ARGS__);                                     \
+        const QString whyNoLink = makeLink(target, link __VA_OPT__(, ) __VA_ARGS__);                         \
         if (!whyNoLink.isEmpty())                                                                            \
             QSKIP(qPrintable(whyNoLink));                                                                    \
     } while (false)

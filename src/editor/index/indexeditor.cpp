@@ -1,7 +1,6 @@
 #include "editor/index/indexeditor.h"
 
 #include "common/confirmdiscard.h"
-#include "common/fileroutines.h"
 #include "common/formplacement.h"
 #include "common/globals.h"
 #include "common/programfolder.h"

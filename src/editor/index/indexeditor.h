@@ -27,7 +27,7 @@ class DateBox;
 class StatusBar;
 } // namespace controls
 
-class IndexEditor : public editor::EditorWindow, public IndexControls, public editor::IndexInputs
+class IndexEditor final : public editor::EditorWindow, public IndexControls, public editor::IndexInputs
 {
     Q_OBJECT
 public:

@@ -10,13 +10,13 @@
 
 /// One data column of a grid.
 struct IndexColumn {
-    int field;              ///< the item is the list's base item + field
-    const char16_t *header; ///< none without a header row
-    quint32 headerColor;    ///< &H colour of the header
-    int twips;
+    int field = 0;                    ///< the item is the list's base item + field
+    const char16_t *header = nullptr; ///< none without a header row
+    quint32 headerColor = 0;          ///< &H colour of the header
+    int twips = 0;
     Qt::Alignment alignment;
-    const char16_t *guide; ///< the tooltip while the pointer is over the column
-    bool number = false;   ///< 緯度, 経度: a finished edit keeps only a number, in half-width
+    const char16_t *guide = nullptr; ///< the tooltip while the pointer is over the column
+    bool number = false;             ///< 緯度, 経度: a finished edit keeps only a number, in half-width
 };
 
 /// One grid with its frame and its row commands.

@@ -1,5 +1,6 @@
 #include "editor/index/indexgrids.h"
 
+#include "editor/gridsetup.h"
 #include "editor/index/indexgridlayouts.h"
 #include "editor/index/indexgridsetup.h"
 #include "editor/index/indexmodel.h"
@@ -8,7 +9,6 @@
 #include "common/globals.h"
 #include "common/gridroutines.h"
 #include "common/inputhelpers.h"
-#include "controls/colorvalue.h"
 #include "controls/elidedlabel.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
@@ -22,8 +22,6 @@
 #include <array>
 
 namespace {
-
-constexpr quint32 kGreyText = 0x808080;
 
 /// A grid with its frame, its row commands and what its handlers remember.
 struct FramedGrid {
@@ -308,7 +306,7 @@ void IndexGrids::Impl::growFor(IndexGridRole role, std::size_t entries)
 void IndexGrids::Impl::showBuildings()
 {
     controls::Grid &g = grid(kBuildingGrid);
-    const std::size_t facility = std::size_t(facilityRow - 1);
+    const auto facility = std::size_t(facilityRow - 1);
     if (facility < model->facilities().size())
         growFor(kBuildingGrid, model->facilities()[facility].buildings.size());
     model->displayBuildingInfo(g, facilityRow - 1);
@@ -373,12 +371,8 @@ void IndexGrids::setEditable(bool editable)
 {
     Impl &d = *m_impl;
     d.editable = editable;
-    const QColor text = controls::colorValue(editable ? controls::kWindowTextColor : kGreyText);
-    for (FramedGrid &each : d.framed) {
-        each.grid->setEditMode(editable ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
-        each.grid->setForeColor(text);
-        each.rowSelect->setEnabled(editable);
-    }
+    for (FramedGrid &each : d.framed)
+        editor::setGridEditable(*each.grid, *each.rowSelect, editable);
     d.updateBuildingAccess();
 }
 
@@ -388,7 +382,7 @@ void IndexGrids::showModel()
     if (d.model == nullptr)
         return;
     d.growFor(kFacilityGrid, d.model->facilities().size());
-    d.growFor(kReservedGrid, std::size_t(d.model->getUboundReserved() + 1));
+    d.growFor(kReservedGrid, std::size_t(d.model->getUboundReserved()) + 1);
     d.model->displayFacilityInfo(facilityGrid());
     facilityGrid().setCurrentCell(1, 1);
     buildingGrid().setCurrentCell(1, 1);

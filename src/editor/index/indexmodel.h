@@ -78,7 +78,7 @@ public:
     /// Shows the item of the box's index in the box (a list joined with ","), and in its
     /// face. An empty date takes the date face's text, which the model then holds too;
     /// in start mode 2 an empty date stays empty.
-    void displayValueToTextBox(controls::TextInput &ioTextBox, IndexControls &controls);
+    void displayValueToTextBox(controls::TextInput &ioTextBox, IndexControls &form);
     /// Clears the grid's non-fixed cells (texts and colours) and writes every record with
     /// the colours that the last check stored (0 shows the grid's own colour).
     void displayFacilityInfo(controls::Grid &ioFlexGrid) const;

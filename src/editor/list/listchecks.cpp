@@ -24,6 +24,13 @@
 
 namespace {
 
+/// An 8.3 name: at most eight bytes before the last full stop and three after it.
+bool isShortName(const QString &value, qsizetype stop)
+{
+    return platform::sjisLength(QStringView(value).mid(stop + 1)) <= 3 &&
+           platform::sjisLength(QStringView(value).left(stop)) <= 8;
+}
+
 /// The file-name test's answer for a name without a full stop: it passes the name rules
 /// and is only sought on disk. Nothing is counted for it.
 constexpr int kNoFullStop = -1;
@@ -127,13 +134,11 @@ int ListFile::checkData3(const QString &value, const ItemDef &item) const
                                result = kCheckCharacter;
                            else if (value.isEmpty())
                                return int(kCheckOk);
-                           else if (platform::sjisLength(value) > item.maxLength)
+                           else if (platform::sjisLength(value) > item.maxLength ||
+                                    (stop >= 0 && !isShortName(value, stop)))
                                result = kCheckLength;
                            else if (stop < 0)
                                return kNoFullStop;
-                           else if (platform::sjisLength(QStringView(value).mid(stop + 1)) > 3 ||
-                                    platform::sjisLength(QStringView(value).left(stop)) > 8)
-                               result = kCheckLength; // not an 8.3 name
                            countFault(result);
                            return int(result);
                        });

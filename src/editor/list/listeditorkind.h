@@ -55,15 +55,15 @@ struct ListEditorKind {
     /// Its fileName is not used: the file is the place's (folder below).
     editor::WindowKind window;
     /// The delivery folder that holds the file, its DTD and its ORG folder.
-    const char16_t *folder;
+    const char16_t *folder = nullptr;
     /// The file code of the empty-file service: 1 a document file, 2 a drawing file.
-    int fileCode;
-    const char16_t *tabName;
-    std::array<const char16_t *, 2> tabCaptions;
-    std::array<const char16_t *, 2> tabTips;
-    SizeLabels sizeLabels;
+    int fileCode = 0;
+    const char16_t *tabName = nullptr;
+    std::array<const char16_t *, 2> tabCaptions{};
+    std::array<const char16_t *, 2> tabTips{};
+    SizeLabels sizeLabels{};
     /// The title of the delete command's second question.
-    const char16_t *secondDeleteTitle;
+    const char16_t *secondDeleteTitle = nullptr;
     /// 管理ファイル削除 stands out in blue.
     bool blueDeleteButton = false;
     /// Builds 管理ファイル作成 and XMLファイル読込み, which nothing shows.

@@ -124,12 +124,8 @@ public:
     std::vector<ListRecord> &documents() { return m_list.records(); }
     const std::vector<ListRecord> &documents() const { return m_list.records(); }
 
-    int getUboundShiryo() const { return m_list.lastRecord(); }
     void delShiryoData(int a_index) { m_list.deleteRecord(a_index); }
     void addShiryoData(int a_index) { m_list.insertRecord(a_index); }
-
-    /// Checks the document grid (checkRecords).
-    bool checkReportInfo(controls::Grid &inFlexGrid) { return checkRecords(inFlexGrid); }
 
 protected:
     using ListFile::ListFile;

@@ -16,12 +16,12 @@ inline constexpr int kListRowTwips = 300;
 
 /// One data column of a grid.
 struct ListColumn {
-    int item;               ///< the item number that the column shows and stores
-    const char16_t *header; ///< none without a header row
-    quint32 headerColor;    ///< &H colour of the header text
-    int twips;
+    int item = 0;                     ///< the item number that the column shows and stores
+    const char16_t *header = nullptr; ///< none without a header row
+    quint32 headerColor = 0;          ///< &H colour of the header text
+    int twips = 0;
     Qt::Alignment alignment;
-    const char16_t *guide; ///< the tooltip while the pointer is over the column; none for none
+    const char16_t *guide = nullptr; ///< the tooltip while the pointer is over the column; none for none
 };
 
 /// Where a grid names a file: a double click there opens the file dialog, files dropped

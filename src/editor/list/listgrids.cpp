@@ -1,5 +1,6 @@
 #include "editor/list/listgrids.h"
 
+#include "editor/gridsetup.h"
 #include "editor/list/listfile.h"
 #include "editor/list/listgridsetup.h"
 #include "editor/list/listgridsimpl.h"
@@ -8,7 +9,6 @@
 #include "common/gridroutines.h"
 #include "common/lengthcut.h"
 #include "common/text.h"
-#include "controls/colorvalue.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr quint32 kGreyText = 0x808080;
 
 /// Keeps 行複写 enabled exactly while 行挿入 is: both add rows within the same limit.
 class FollowEnabled : public QObject
@@ -475,12 +473,8 @@ void ListGrids::setEditable(bool editable)
 {
     Impl &d = *m_impl;
     d.editable = editable;
-    const QColor text = controls::colorValue(editable ? controls::kWindowTextColor : kGreyText);
-    for (ListFramedGrid &each : d.framed) {
-        each.grid->setEditMode(editable ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
-        each.grid->setForeColor(text);
-        each.rowSelect->setEnabled(editable);
-    }
+    for (ListFramedGrid &each : d.framed)
+        editor::setGridEditable(*each.grid, *each.rowSelect, editable);
     d.setEditModeByColumn(kRecordGrid, recordGrid().col());
     d.updateAccess();
 }

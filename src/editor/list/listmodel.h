@@ -76,7 +76,7 @@ private:
     ListRecord &recordAt(int index);
     template <typename Body> void trapped(const char16_t *title, Body &&body);
     FrameWriter writer(const QString &rootName, const QString &dtdName) const;
-    void writeRecord(FrameWriter &writer, const ListRecord &record) const;
+    void writeRecord(FrameWriter &out, const ListRecord &record) const;
     bool walk();
     void readRecord(ListRecord &record, LimitFlags &flags);
     bool readOriginals(ListRecord &record);

@@ -20,7 +20,8 @@ public:
     }
     Iconv(const Iconv &) = delete;
     Iconv &operator=(const Iconv &) = delete;
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    // (iconv_t)-1 is the failure value that iconv_open returns.
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
     iconv_t handle() const { return m_cd; }
 
 private:
@@ -39,7 +40,7 @@ char32_t backend::decodeCp932(const std::uint8_t *bytes, int length)
     unsigned char out[8];
     char *inp = in;
     char *outp = reinterpret_cast<char *>(out);
-    size_t inLeft = static_cast<size_t>(length);
+    auto inLeft = static_cast<size_t>(length);
     size_t outLeft = sizeof out;
     if (iconv(cd.handle(), &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
         sizeof out - outLeft != 4)
@@ -59,7 +60,7 @@ bool convertToUtf8(QByteArrayView bytes, const QString &encodingName, std::strin
     out.clear();
     out.resize(static_cast<size_t>(bytes.size()) * 4 + 16);
     char *inp = const_cast<char *>(bytes.data());
-    size_t inLeft = static_cast<size_t>(bytes.size());
+    auto inLeft = static_cast<size_t>(bytes.size());
     char *outp = out.data();
     size_t outLeft = out.size();
     while (inLeft > 0) {

@@ -357,7 +357,7 @@ void replaceWith(const QString &path, const std::function<void(int)> &write)
 /// Creates a folder with the mode (the umask applied), its parent as the disk spells it.
 QString makeFolderWithMode(const QString &folder, mode_t mode)
 {
-    const QString path = newFolderPath(folder);
+    QString path = newFolderPath(folder);
     if (::mkdir(encoded(path).constData(), mode) != 0) {
         if (errno == EEXIST)
             throw errorNumbered(kErrPathAccess);

@@ -13,7 +13,7 @@ QString programFolder()
     // The path may be longer than MAX_PATH: grow the buffer until the whole path fits.
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD size = static_cast<DWORD>(buffer.size());
+        const auto size = static_cast<DWORD>(buffer.size());
         const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), size);
         if (n == 0)
             return QStringLiteral(".");

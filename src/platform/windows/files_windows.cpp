@@ -545,7 +545,7 @@ void deleteTree(const QString &folder)
 
 QString makeFolder(const QString &folder)
 {
-    const QString path = newFolderPath(folder);
+    QString path = newFolderPath(folder);
     if (!CreateDirectoryW(wide(path), nullptr)) {
         if (GetLastError() == ERROR_ALREADY_EXISTS)
             throw errorNumbered(kErrPathAccess);

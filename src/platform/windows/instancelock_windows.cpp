@@ -37,7 +37,7 @@ QString userSid()
     LPWSTR text = nullptr;
     if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.get())->User.Sid, &text))
         return {};
-    const QString sid = QString::fromWCharArray(text);
+    QString sid = QString::fromWCharArray(text);
     LocalFree(text);
     return sid;
 }

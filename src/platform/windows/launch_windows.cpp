@@ -46,7 +46,7 @@ QString programFile(const QString &program)
         folder.remove(u'"');
         if (!QDir::isAbsolutePath(folder))
             continue;
-        const QString found = existing(QDir::toNativeSeparators(QDir(folder).filePath(program)));
+        QString found = existing(QDir::toNativeSeparators(QDir(folder).filePath(program)));
         if (!found.isEmpty())
             return found;
     }

@@ -36,7 +36,7 @@ LONG RegistryKey::read(const QString &name, QString &text) const
     std::vector<wchar_t> buffer(256);
     for (;;) {
         DWORD type = 0;
-        DWORD bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+        auto bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
         const LONG code = RegQueryValueExW(m_key, valueName, nullptr, &type,
                                            reinterpret_cast<BYTE *>(buffer.data()), &bytes);
         if (code == ERROR_MORE_DATA) {

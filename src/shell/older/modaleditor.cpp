@@ -68,9 +68,9 @@ void ModalEditor::mGamenOpen(int index, const QString &key)
     controls::trapErrors(QStringLiteral("エラー"), [&] {
         if (m_editor) {
             // Detached first, so that its going does not end the wait.
-            const QPointer<QWidget> open = m_editor;
+            QPointer<QWidget> open;
+            open.swap(m_editor);
             const QObject *id = m_editorId;
-            m_editor = nullptr;
             m_editorId = nullptr;
             open->close();
             if (open && !open->isHidden()) {

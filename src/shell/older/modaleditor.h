@@ -28,7 +28,8 @@ public:
     /// editor is registered for it.
     void run(int kind, const QString &key);
 
-    void setCancle(int value) override { m_nCancel = value; }
+    /// The answer is not needed: the menu waits for the editor to close, whatever it answered.
+    void setCancle(int) override {}
     /// There are no folder nodes here: the menu refreshes its buttons when the editor closed.
     void SetAllNodesBold() override {}
     /// Closes the open editor, which may refuse; unless it refused, opens the key's editor.
@@ -36,9 +37,6 @@ public:
     QString menuTag() const override { return m_key; }
     /// Nothing to do: the menu cannot be used while its editor is open, modal over it.
     void setMenuEnabled(bool) override {}
-
-    /// The answer of the editor last asked to close: 1 it refused.
-    int cancelFlag() const { return m_nCancel; }
 
 private:
     void open(int kind, const QString &key);
@@ -50,6 +48,5 @@ private:
     const QObject *m_editorId = nullptr; ///< the same, to know it by as it goes
     QList<QPointer<QWidget>> m_made;     ///< every editor made, to go before the shell they use
     QString m_key;
-    int m_nCancel = 0;
     QEventLoop *m_wait = nullptr;
 };

@@ -37,8 +37,8 @@ private:
     bool MakeFileChk(int kind) const;
 
     DeliveryServices &m_services;
-    QRadioButton *Option1[kKinds];
-    QPushButton *CmdDelRep[kKinds];
+    QRadioButton *Option1[kKinds]{};
+    QPushButton *CmdDelRep[kKinds]{};
     QPushButton *cmdMakeFile;
     QPushButton *cmdRet;
 };

@@ -31,7 +31,7 @@ private:
     void CmdOk_Click();
 
     DrawingCell m_target;
-    QRadioButton *Option1[2];
+    QRadioButton *Option1[2]{};
     controls::TextBox *TxtFloor;
     QPushButton *CmdOk;
     QPushButton *CmdCancel;

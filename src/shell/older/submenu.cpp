@@ -51,11 +51,11 @@ enum class MakeWhen {
 /// A file button of a delivery kind: the file's folder ("" the root), when a missing one is
 /// made, the pre-read code and the editor's menu key.
 struct FileButton {
-    int deliveryKind;
-    int code;
-    const char16_t *folder;
-    MakeWhen makeWhen;
-    int xmlKind;
+    int deliveryKind = 0;
+    int code = 0;
+    const char16_t *folder = nullptr;
+    MakeWhen makeWhen{};
+    int xmlKind = 0;
     QStringView key;
 };
 const FileButton kFileButtons[] = {

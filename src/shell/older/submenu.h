@@ -39,8 +39,8 @@ private:
 
     DeliveryServices &m_services;
     QLabel *lblTitle;
-    QGroupBox *Frame1[3];
-    QPushButton *cmdButton[3];
-    QPushButton *cmdDelButton[3];
+    QGroupBox *Frame1[3]{};
+    QPushButton *cmdButton[3]{};
+    QPushButton *cmdDelButton[3]{};
     QPushButton *cmdExit;
 };
