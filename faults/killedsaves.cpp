@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,28 +25,30 @@ QStringList saveCommand(const QString &program, const QString &file, const QStri
     return {program, QStringLiteral("--save"), file, text};
 }
 
-/// The longest time from a child's "ready" to its end, over a few saves that run through.
+/// The typical (median) time from a child's "ready" to its "saved", over a few saves
+/// that run through; zero when one of them does not.
 std::chrono::microseconds saveDuration(const QString &program, const QString &file)
 {
-    std::chrono::microseconds longest{0};
-    for (int i = 0; i < 3; ++i) {
+    std::vector<std::chrono::microseconds> times;
+    for (int i = 0; i < 5; ++i) {
         Child child(saveCommand(program, file, QStringLiteral("較正 %1").arg(i)));
         if (!child.waitForLine("ready"))
             return {};
         const auto start = Clock::now();
-        if (!child.finish())
+        if (!child.waitForLine("saved") || !child.finish())
             return {};
-        longest =
-            std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+        times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
     }
-    return longest;
+    std::ranges::nth_element(times, times.begin() + qsizetype(times.size() / 2));
+    return times[times.size() / 2];
 }
 
 struct Tally {
     int oldFile = 0;
     int newFile = 0;
     int other = 0;
-    int endedFirst = 0;     ///< saves that had ended before the signal reached them
+    int drawn = 0;          ///< kills sent, those that came too late included
+    int struck = 0;         ///< kills that struck a save in progress (the only ones checked)
     int strayAfterKill = 0; ///< kills that left an entry in the folder
     int strayAfterNext = 0; ///< next saves that left one
     int failedNext = 0;     ///< next saves that did not succeed
@@ -69,15 +72,18 @@ int runKilledSaves(const QString &program, const QString &folder, int count, qui
         print(QStringLiteral("the save does not run through"));
         return 2;
     }
-    print(
-        QStringLiteral("A save takes up to %1 ms after the read; each kill falls at a random moment of that "
-                       "time (seed %2).")
-            .arg(double(duration.count()) / 1000.0, 0, 'f', 1)
-            .arg(seed));
+    print(QStringLiteral("A save takes %1 ms after the read (the median); each kill falls at a random moment "
+                         "of that time (seed %2).")
+              .arg(double(duration.count()) / 1000.0, 0, 'f', 1)
+              .arg(seed));
 
     QRandomGenerator random(seed);
     Tally tally;
-    for (int i = 0; i < count; ++i) {
+    // A kill that comes after the save has said "saved" (or after the child's end) proves
+    // nothing: it is drawn again, up to a bound that a save too quick to strike would reach.
+    const int bound = 20 * count;
+    while (tally.struck < count && tally.drawn < bound) {
+        const int i = tally.drawn++;
         const QByteArray oldBytes = platform::readFile(file);
         const QString text = QStringLiteral("中断 %1").arg(i);
         const QByteArray newBytes = changedBytes(file, text);
@@ -89,8 +95,11 @@ int runKilledSaves(const QString &program, const QString &folder, int count, qui
             }
             std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(qint64(duration.count()))));
             child.kill();
-            tally.endedFirst += child.endedByItself() ? 1 : 0;
+            // The rest of the dead child's output tells whether its save had returned.
+            if (child.endedByItself() || child.waitForLine("saved"))
+                continue;
         }
+        ++tally.struck;
         const QByteArray now = platform::readFile(file);
         const bool isOld = now == oldBytes;
         const bool isNew = now == newBytes;
@@ -118,18 +127,22 @@ int runKilledSaves(const QString &program, const QString &folder, int count, qui
                 QFile::remove(QDir(reportFolder).filePath(name));
         }
     }
-    print(
-        QStringLiteral("%1 kills: %2 old file, %3 new file, %4 other; %5 saves had ended before their kill.")
-            .arg(count)
-            .arg(tally.oldFile)
-            .arg(tally.newFile)
-            .arg(tally.other)
-            .arg(tally.endedFirst));
+    print(QStringLiteral("%1 kills drawn, %2 of them struck a save in progress: %3 old file, %4 new file, "
+                         "%5 other.")
+              .arg(tally.drawn)
+              .arg(tally.struck)
+              .arg(tally.oldFile)
+              .arg(tally.newFile)
+              .arg(tally.other));
     print(
         QStringLiteral("Left in the folder: after %1 kills a stray entry, after %2 next saves a stray entry; "
                        "%3 next saves failed.")
             .arg(tally.strayAfterKill)
             .arg(tally.strayAfterNext)
             .arg(tally.failedNext));
+    if (tally.struck < count) {
+        print(QStringLiteral("only %1 of %2 kills struck a save in progress").arg(tally.struck).arg(count));
+        return 2;
+    }
     return tally.other == 0 && tally.strayAfterNext == 0 && tally.failedNext == 0 ? 0 : 1;
 }

@@ -1,14 +1,16 @@
 // The fault runs: the program's save of a large report file, broken from outside.
 //
 //   velmora_faults kills [--count N] [--seed S] [--folder DIR]
-//       kills N saves (200) at random moments; the file must be the old or the new one,
-//       and the next save must leave nothing stray in its folder
+//       kills saves at random moments until N kills (200) have struck a save in progress;
+//       the file must be the old or the new one, and the next save must leave nothing stray
+//       in its folder
 //   velmora_faults full-disk [--steps N] [--folder DIR]
 //       N saves (20) onto a small file system with less room than the file needs, from
 //       none to enough, and one with no free file entry (needs the right to mount)
 //   velmora_faults --save FILE TEXT
 //       the child of the kills: reads, changes a value, says "ready", saves
 //
+// Without --folder, each run works in a temporary folder of its own and removes it.
 // It exits with 0 when every save held, 1 when one did not, 2 when the run could not be made.
 
 #include "fulldisk.h"
@@ -19,8 +21,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -37,12 +41,16 @@ int main(int argc, char *argv[])
     printMessageBoxes();
     const QStringList args = argumentsOf(argc, argv);
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
-    const QString folder = QFileInfo(option(args, QStringLiteral("--folder"),
-                                            QDir::temp().filePath(QStringLiteral("velmora-faults"))))
-                               .absoluteFilePath();
-
     if (args.size() == 3 && args[0] == u"--save")
         return saveChanged(args[1], args[2], true) ? 0 : 1;
+    // Without a folder given, the run works in one of its own, removed when it returns.
+    std::optional<QTemporaryDir> own;
+    QString folder = option(args, QStringLiteral("--folder"), {});
+    if (folder.isEmpty()) {
+        own.emplace(QDir::temp().filePath(QStringLiteral("velmora-faults-XXXXXX")));
+        folder = own->path();
+    }
+    folder = QFileInfo(folder).absoluteFilePath();
     if (!args.isEmpty() && args[0] == u"kills") {
         const int count = option(args, QStringLiteral("--count"), QStringLiteral("200")).toInt();
         const quint32 seed =

@@ -39,7 +39,11 @@ log=$run/output.txt
 # script too: so that what the test wrote up to then is still shown.
 limit=${VELMORA_WINE_TEST_SECONDS:-280}
 status=0
-LC_ALL=ja_JP.UTF-8 timeout --kill-after=10 "$limit" wine cmd /c "$(windows_path "$run/run.bat")" || status=$?
+# Wine's own output goes through a file: a background program of Wine's that this run
+# happens to start inherits it, and would keep CTest waiting on an open pipe until it ends.
+LC_ALL=ja_JP.UTF-8 timeout --kill-after=10 "$limit" wine cmd /c "$(windows_path "$run/run.bat")" \
+  </dev/null >"$run/wine.txt" 2>&1 || status=$?
+cat "$run/wine.txt" >&2
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
   echo "wine-runner: $(basename "$exe") did not end within $limit s" >&2
   # The test itself is a process of Wine's own, named by its Windows path.

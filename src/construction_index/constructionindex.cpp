@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "editor/listentries.h"
+#include "editor/listitemlimits.h"
 
 #include <string_view>
 
@@ -46,8 +47,8 @@ constexpr ItemDef kItems[] = {
     {u"工事名称", ckWideAscii, 254, kRequired, Item::WorkInfo},
     {u"工事分野", ckWideAscii, 32, kRequired, Item::WorkInfo},
     {u"工事業種", ckWideAscii, 32, kRequired, Item::WorkInfo},
-    {u"工種", ckWideAscii, 16384, kRequired, Item::WorkInfo},
-    {u"工法型式", ckWideAscii, 16384, kRequired, Item::WorkInfo},
+    {u"工種", ckWideAscii, kListItemBytes, kRequired, Item::WorkInfo},
+    {u"工法型式", ckWideAscii, kListItemBytes, kRequired, Item::WorkInfo},
     {u"契約金額", ckDigit, 16, kRequired, Item::WorkInfo},
     {u"工期開始日", ckAscii, 10, kRequired, Item::WorkInfo},
     {u"工期終了日", ckAscii, 10, kRequired, Item::WorkInfo},

@@ -1,6 +1,7 @@
 #include "design_index/designindex.h"
 
 #include "editor/listentries.h"
+#include "editor/listitemlimits.h"
 
 #include <string_view>
 
@@ -27,7 +28,7 @@ constexpr ItemDef kItems[] = {
     {u"業務情報", ckGroup, 0, kRequired, -1},
     {u"業務番号", ckDigit, 127, kRequired, Item::WorkInfo},
     {u"業務名称", ckWideAscii, 254, kRequired, Item::WorkInfo},
-    {u"業務種別", ckWideAscii, 16384, kRequired, Item::WorkInfo},
+    {u"業務種別", ckWideAscii, kListItemBytes, kRequired, Item::WorkInfo},
     {u"契約金額", ckDigit, 16, kRequired, Item::WorkInfo},
     {u"履行開始日", ckAscii, 10, kRequired, Item::WorkInfo},
     {u"履行完了日", ckAscii, 10, kRequired, Item::WorkInfo},

@@ -1,6 +1,7 @@
 #include "drawing/clsdraw.h"
 
 #include "editor/list/listitems.h"
+#include "editor/listitemlimits.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr auto kDrawItems =
                   {u"図面尺度", ckAscii, 10, kRequired, kDrawRecord},
                   {u"施設識別コード", ckDigit, 127, kRequired, kDrawRecord},
                   {u"建築物識別コード", ckDigit, 127, kRequired, kDrawRecord},
-                  {u"工事種別", ckWide, 16384, kRequired, kDrawRecord},
+                  {u"工事種別", ckWide, kListItemBytes, kRequired, kDrawRecord},
                   {u"電子成果品の有無", ckDigit, 1, kRequired, kDrawRecord},
                   {u"図面ファイル名", ckUpper, 12, kOptional, kDrawRecord},
                   {u"図面オリジナルファイル情報", ckGroup, 0, kRequired, kDrawRecord},

@@ -271,11 +271,14 @@ protected:
         confirmed.setCommitString(text);
         send(confirmed);
     }
-    /// Types into the focused widget, one key at a time.
+    /// Types into the focused widget, one key for each character: a character beyond the
+    /// first 65,536 arrives whole, as its two UTF-16 units in one key event.
     void typeKeys(const QString &text)
     {
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, units));
+            i += units;
             if (QWidget *focus = focusInWindow())
                 QApplication::sendEvent(focus, &press);
         }

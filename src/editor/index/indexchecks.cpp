@@ -9,6 +9,7 @@
 #include "controls/grid.h"
 #include "controls/messagebox.h"
 #include "controls/textinput.h"
+#include "editor/listitemlimits.h"
 #include "platform/codepage.h"
 
 #include <QRegularExpression>
@@ -59,10 +60,6 @@ bool inFormat(int tests, const QString &value)
         return false;
     return !(tests & kLongitude) || longitude.match(value).hasMatch();
 }
-
-/// Each entry of a comma-separated list may hold this many Shift_JIS bytes, whatever the
-/// item's own maximum (which only limits typing).
-constexpr int kListEntryBytes = 128;
 
 /// The tests of one value, in order; the first that fails gives the result.
 CheckResult testValue(const QString &value, const ItemDef &item, bool isDate)

@@ -16,6 +16,7 @@
 #include "controls/messagebox.h"
 #include "controls/textinput.h"
 #include "editor/list/foldernames.h"
+#include "editor/listitemlimits.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 
@@ -33,10 +34,6 @@ bool isShortName(const QString &value, qsizetype stop)
 /// The file-name test's answer for a name without a full stop: it passes the name rules
 /// and is only sought on disk. Nothing is counted for it.
 constexpr int kNoFullStop = -1;
-
-/// Each entry of a comma list may hold this many Shift_JIS bytes; the whole value is not
-/// limited.
-constexpr int kEntryBytes = 128;
 
 bool isFault(int result)
 {
@@ -116,7 +113,7 @@ int ListFile::checkData2(const QString &value, const ItemDef &item) const
                                const QString entry = value.mid(at, comma < 0 ? -1 : comma - at);
                                if (fChkCharKind(entry, item.kind) != 0)
                                    result = kCheckCharacter;
-                               else if (platform::sjisLength(entry) > kEntryBytes)
+                               else if (platform::sjisLength(entry) > kListEntryBytes)
                                    result = kCheckLength;
                                at = comma < 0 ? value.size() + 1 : comma + 1;
                            }
