@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -45,8 +46,7 @@ void reportWhenShown(QWidget &window)
     QWindow *handle = window.windowHandle();
     if (!handle) {
         std::fputs("the window was not shown\n", stderr);
-        QCoreApplication::exit(1);
-        return;
+        std::exit(1); // before the event loop runs, where QCoreApplication::exit does nothing
     }
     if (handle->isExposed()) {
         QTimer::singleShot(0, report);
