@@ -135,13 +135,22 @@ QIcon folderIcon(const QString &path, bool open)
     const ComForThisCall com;
     const UINT flags = SHGFI_ICON | SHGFI_SMALLICON | (open ? SHGFI_OPENICON : 0);
     SHFILEINFOW info{};
-    if (!path.isEmpty() && SHGetFileInfoW(wide(path), 0, &info, sizeof(info), flags))
+    // The shell gives a folder an icon of its own only when the folder is marked read-only
+    // or system (and names the icon in its desktop.ini); every other folder has the icon of
+    // folders. Asking the shell about each folder's path reads its parent folder each time,
+    // and a folder of a thousand folders took seconds to open.
+    const DWORD attributes = path.isEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wide(path));
+    const bool mayHaveOwnIcon = attributes != INVALID_FILE_ATTRIBUTES &&
+                                (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM)) != 0;
+    if (mayHaveOwnIcon && SHGetFileInfoW(wide(path), 0, &info, sizeof(info), flags))
         return takeIcon(info);
-    // A folder that the shell cannot read still has the icon of folders.
-    if (SHGetFileInfoW(L"folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof(info),
-                       flags | SHGFI_USEFILEATTRIBUTES))
-        return takeIcon(info);
-    return {};
+    // Also for a folder that the shell cannot read.
+    static QIcon folders[2];
+    QIcon &common = folders[open ? 1 : 0];
+    if (common.isNull() && SHGetFileInfoW(L"folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof(info),
+                                          flags | SHGFI_USEFILEATTRIBUTES))
+        common = takeIcon(info);
+    return common;
 }
 
 } // namespace platform
