@@ -39,6 +39,16 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return answerInputMethod(query, QPlainTextEdit::inputMethodQuery(query));
+}
+
+QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    return answerInputMethod(query, QPlainTextEdit::inputMethodQuery(query, std::move(argument)));
+}
+
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     passComposition(*event, [this](QInputMethodEvent *e) { QPlainTextEdit::inputMethodEvent(e); });

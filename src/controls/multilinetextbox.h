@@ -19,6 +19,10 @@ public:
     int caretPosition() const override { return textCursor().position(); }
     void setTextAndCaret(const QString &text, int caret) override;
 
+    // The platform asks through either of the two; both give the box's answer.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

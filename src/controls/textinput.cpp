@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -30,6 +32,22 @@ void TextInput::setBackColor(const QColor &color)
 {
     m_backColor = color;
     applyBackColor(*widget(), color);
+}
+
+void TextInput::setInputMethodOn(bool on)
+{
+    m_inputMethodOn = on;
+    QWidget *box = widget();
+    box->setAttribute(Qt::WA_InputMethodEnabled, on);
+    if (box->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+QVariant TextInput::answerInputMethod(Qt::InputMethodQuery query, const QVariant &own) const
+{
+    if (query == Qt::ImEnabled && !m_inputMethodOn)
+        return false;
+    return own;
 }
 
 bool TextInput::isLineBreakKey(const QKeyEvent &event)
@@ -142,6 +160,42 @@ QString TextInput::cleaned(QStringView text, bool keepLineBreaks)
         }
     }
     return kept;
+}
+
+bool TextInput::admitEdit(QString &text, int &caret, bool judged) const
+{
+    // What came in lies between the part that the old text begins with and the part that
+    // it ends with; neither end cuts a character in two.
+    const QString &old = m_lastText;
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(old.size(), text.size());
+    while (head < shorter && old[head] == text[head])
+        ++head;
+    if (head > 0 && text[head - 1].isHighSurrogate())
+        --head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    if (tail > 0 && text[text.size() - tail].isLowSurrogate())
+        --tail;
+    const QStringView added = QStringView(text).sliced(head, text.size() - head - tail);
+
+    QString kept = cleaned(added, false);
+    if (judged && m_keyFilter) {
+        QString admitted;
+        for (qsizetype i = 0; i < kept.size();) {
+            const qsizetype start = i;
+            const char32_t c = platform::nextChar(kept, i);
+            if (c < 0x20 || c == 0x7F || m_keyFilter(int(c)))
+                admitted += QStringView(kept).sliced(start, i - start);
+        }
+        kept = admitted;
+    }
+    if (kept.size() == added.size())
+        return false;
+    text = text.first(head) + kept + text.last(tail);
+    caret = int(head + kept.size());
+    return true;
 }
 
 } // namespace controls

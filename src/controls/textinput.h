@@ -11,6 +11,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <qnamespace.h>
 
 #include <functional>
 
@@ -23,8 +25,9 @@ namespace controls {
 
 /// Judges one typed character, given as its code: 8 Backspace, 13 Enter, 1 to 26 a
 /// control letter (Ctrl+A to Ctrl+Z), otherwise the Unicode code point. True keeps it.
-/// It sees every key that types a character and every character that an input method
-/// confirms; it does not see pasted text.
+/// It sees every key that types a character, every character that an input method
+/// confirms, and each character that a paste or a drop brings into a one-line box (what
+/// it refuses there is left out).
 using KeyFilter = std::function<bool(int code)>;
 
 /// The signals of a text box (TextInput::notifier()).
@@ -67,6 +70,12 @@ public:
 
     void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
+    /// Whether the system's input method composes into the box (on by default). Off, keys
+    /// arrive as the keyboard types them: digits stay half-width. The box answers so where
+    /// the platform asks (Qt::ImEnabled); the widget attribute alone does not switch it off.
+    void setInputMethodOn(bool on);
+    bool inputMethodOn() const { return m_inputMethodOn; }
+
     /// The back colour, also while the box is disabled or read-only, with text that can be
     /// read on it; an invalid colour gives the system's colours back.
     void setBackColor(const QColor &color);
@@ -79,6 +88,8 @@ protected:
     static bool isLineBreakKey(const QKeyEvent &event);
     /// Sends the event on to handle, with its confirmed text filtered; notes the composition.
     void passComposition(QInputMethodEvent &event, const std::function<void(QInputMethodEvent *)> &handle);
+    /// The box's answer to the platform's query, given the widget's own answer.
+    QVariant answerInputMethod(Qt::InputMethodQuery query, const QVariant &own) const;
     /// Reports the text when it differs from the one reported last.
     void reportChange();
     /// Confirms the composition before the focus goes, and reports the value final unless
@@ -88,10 +99,17 @@ protected:
     /// The text without what XML cannot hold, and without line breaks unless keepLineBreaks
     /// (then CR LF and a lone CR become LF).
     static QString cleaned(QStringView text, bool keepLineBreaks);
+    /// After an edit of a one-line box: takes from what came in since the text reported
+    /// last the characters that cleaned() drops and, when judged (a paste or a drop), those
+    /// that the key filter refuses; puts the caret after what stays. What the box held
+    /// before stays whole (a value read from a file keeps any character). False when
+    /// nothing was taken.
+    bool admitEdit(QString &text, int &caret, bool judged) const;
 
 private:
     int m_index = 0;
     KeyFilter m_keyFilter;
+    bool m_inputMethodOn = true;
     QColor m_backColor;
     QString m_composition;
     QString m_lastText;

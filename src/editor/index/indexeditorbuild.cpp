@@ -93,7 +93,7 @@ void IndexEditor::buildBox(const IndexBox &def, QGridLayout &layout, int row, QW
     if (def.tooltip)
         controls::setPlainToolTip(*widget, QString::fromUtf16(def.tooltip));
     if (def.imeOff)
-        widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+        input->setInputMethodOn(false);
     if (m_kind.yellowBoxes && !def.multiLine)
         input->setBackColor(controls::colorValue(0x0000FFFF));
     m_boxes.push_back(input);

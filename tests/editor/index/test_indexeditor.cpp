@@ -21,15 +21,20 @@
 #include "support/testdesktop.h"
 #include "support/windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -176,6 +181,10 @@ private slots:
     void inspectModeIsReadOnly();
     void typingFilters_data();
     void typingFilters();
+    void inputMethodIsOffInCodeAndNumberBoxes_data();
+    void inputMethodIsOffInCodeAndNumberBoxes();
+    void pasteKeepsWhatTheBoxTakes_data();
+    void pasteKeepsWhatTheBoxTakes();
     void saveWritesWhatTheScreenShows_data();
     void saveWritesWhatTheScreenShows();
     void saveRefusesReadOnlyAndWritesMissingFile_data();
@@ -507,6 +516,109 @@ void TestIndexEditor::typingFilters()
     QVERIFY(editor->model().text(item).isEmpty());
     editor->checkButton()->setFocus();
     QCOMPARE(editor->model().entries(item).join(u','), shown);
+    QVERIFY(boxes.verify());
+}
+
+void TestIndexEditor::inputMethodIsOffInCodeAndNumberBoxes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("off");
+    // メディア番号, メディア総枚数, メディアフォーマット, 業務番号 or 工事番号, 契約金額(円),
+    // 発注者コード, 受注者コード.
+    QTest::newRow("design services") << 0 << QList<int>{1, 2, 4, 16, 19, 24, 27};
+    QTest::newRow("construction works") << 1 << QList<int>{1, 2, 4, 32, 38, 43, 46};
+}
+
+void TestIndexEditor::inputMethodIsOffInCodeAndNumberBoxes()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, off);
+    writeIndex(kind);
+    g_nStartMode = kModeEdit;
+    ExpectBoxes boxes;
+    const auto editor = open(kind);
+    showActive(*editor);
+    editor->tabs()->setCurrentIndex(0);
+    QList<int> seenOff;
+    int asked = 0;
+    for (const IndexBox &def : twin(kind).kind.boxes) {
+        QWidget *box = widgetOf(*editor, def.item);
+        if (!box->isVisibleTo(editor.get()))
+            continue; // it stands behind a face that the user edits
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        // What the platform's input method asks of the focused box.
+        QCOMPARE(QGuiApplication::focusObject(), box);
+        const bool on = QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant()).toBool();
+        if (!on)
+            seenOff.append(def.item);
+        ++asked;
+    }
+    QCOMPARE(seenOff, off);
+    QVERIFY(asked > off.size());
+    // An input method that composes all the same confirms full-width digits into a digit
+    // box: they are dropped, and the half-width ones stay.
+    QWidget *amount = widgetOf(*editor, twin(kind).amount);
+    amount->setFocus();
+    QInputMethodEvent compose(u"１２"_s, {});
+    QApplication::sendEvent(amount, &compose);
+    QInputMethodEvent confirm;
+    confirm.setCommitString(u"１２3"_s);
+    QApplication::sendEvent(amount, &confirm);
+    QCOMPARE(textOf(*editor, twin(kind).amount), u"3"_s);
+    editor->checkButton()->setFocus();
+    QCOMPARE(editor->model().text(twin(kind).amount), u"3"_s);
+    QVERIFY(boxes.verify());
+}
+
+void TestIndexEditor::pasteKeepsWhatTheBoxTakes_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("full-width digits into a digit box") << 19 << QString() << u"１２3４5"_s << u"35"_s << 2;
+    QTest::newRow("a value read from the file stays whole") << 19 << u"１０"_s << u"7８"_s << u"7１０"_s << 1;
+    QTest::newRow("ASCII box drops the kanji") << 16 << u"A-"_s << u"業1"_s << u"1A-"_s << 1;
+    QTest::newRow("any character in a name box") << 17 << u"設計"_s << u"１業"_s << u"１業設計"_s << 2;
+}
+
+void TestIndexEditor::pasteKeepsWhatTheBoxTakes()
+{
+    QFETCH(int, item);
+    QFETCH(QString, stored);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, caret);
+    writeIndex(0, {{item, stored}});
+    g_nStartMode = kModeEdit;
+    ExpectBoxes boxes;
+    const auto editor = open(0);
+    showActive(*editor);
+    auto *box = qobject_cast<QLineEdit *>(widgetOf(*editor, item));
+    QVERIFY(box);
+    QCOMPARE(box->text(), stored);
+    box->setFocus();
+    box->setCursorPosition(0);
+    QGuiApplication::clipboard()->setText(pasted);
+    // Ctrl+V is a key that the code and number boxes refuse: the menu pastes.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &menuEvent);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->cursorPosition(), caret);
+    editor->checkButton()->setFocus();
+    QCOMPARE(editor->model().text(item), shown);
     QVERIFY(boxes.verify());
 }
 
