@@ -61,6 +61,8 @@ constexpr ListGridKind documentKind(const ColumnList (&lists)[1])
     });
     kind.lists = lists;
     kind.preset = {1, nullptr};
+    // Delete empties each row selected, also rows selected apart.
+    kind.originalFile.deletes = DeleteCells::SelectedRows;
     return kind;
 }
 

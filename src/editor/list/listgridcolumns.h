@@ -32,7 +32,7 @@ inline constexpr FileColumn kDocumentFile{
     .title = u"資料ファイルの選択",
     .filter = u"PDFﾌｧｲﾙ (*.PDF)|*.PDF",
     .warnsLookup = true,
-    .clearsWholeRows = false,
+    .deletes = DeleteCells::Block,
 };
 
 inline constexpr FileColumn kDocumentOriginalFile{
@@ -41,7 +41,7 @@ inline constexpr FileColumn kDocumentOriginalFile{
     .title = u"資料オリジナルファイルの選択",
     .filter = kAnyFile,
     .warnsLookup = true,
-    .clearsWholeRows = true,
+    .deletes = DeleteCells::BlockRows,
 };
 
 inline constexpr ChooserTexts kDocumentChooserTexts{

@@ -209,12 +209,21 @@ void ListGrids::Impl::deleteKey(ListGridRole role)
     int left = g.col(), right = g.selectionEndCol();
     fSortPair(top, bottom);
     fSortPair(left, right);
+    QList<int> rows;
     const FileColumn &file = *fileColumn(role);
-    if (file.clearsWholeRows)
+    if (file.deletes == DeleteCells::SelectedRows) {
+        rows = g.selectedRows();
+    } else {
+        for (int row = top; row <= bottom; ++row)
+            rows.append(row);
+    }
+    if (file.deletes != DeleteCells::Block)
         left = right = file.column;
     const WaitCursor wait;
     batched(role, [&] {
-        for (int row = top; row <= bottom; ++row) {
+        for (const int row : std::as_const(rows)) {
+            if (row < g.fixedRows())
+                continue;
             for (int col = left; col <= right; ++col) {
                 g.setText(row, col, QString());
                 afterEdit(role, row, col);
@@ -368,6 +377,7 @@ void ListGrids::Impl::copyRows(ListGridRole role)
         return;
     }
     const int record = chosenRow() - 1;
+    const int currentRow = g.row(), currentCol = g.col();
     {
         controls::Grid::UpdateBatch batch(g);
         // From the bottom up, so that the rows still to copy keep their numbers.
@@ -383,7 +393,7 @@ void ListGrids::Impl::copyRows(ListGridRole role)
                 g.setText(row + 1, col, g.text(row, col));
         }
     }
-    commands.finishChange();
+    commands.finishChange(currentRow, currentCol);
     // Only a copy brings texts that the rows may need room for; an insertion or a deletion
     // leaves every text where it fits.
     g.fitToContents();

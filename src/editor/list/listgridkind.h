@@ -24,6 +24,13 @@ struct ListColumn {
     const char16_t *guide = nullptr; ///< the tooltip while the pointer is over the column; none for none
 };
 
+/// What the Delete key empties in a grid that names files.
+enum class DeleteCells {
+    Block,       ///< every cell of the selected block
+    BlockRows,   ///< the file column of the rows from the current row to the selection's end row
+    SelectedRows ///< the file column of each selected row (several apart in 行選択)
+};
+
 /// Where a grid names a file: a double click there opens the file dialog, files dropped
 /// there fill it row by row, and (with a software column) the program that opens the
 /// file's type names the software that made it.
@@ -33,7 +40,7 @@ struct FileColumn {
     const char16_t *title;  ///< of the file dialog and of its warnings
     const char16_t *filter; ///< "description|pattern"
     bool warnsLookup;       ///< a pick warns when no program names the file's type
-    bool clearsWholeRows;   ///< Delete empties the file column of the selected rows only
+    DeleteCells deletes;
 };
 
 /// The row commands of one grid.

@@ -359,7 +359,6 @@ void ListGrids::Impl::showChosen()
     remarkEdited = false;
 
     controls::Grid &reserved = grid(kReservedGrid);
-    reserved.setEnabled(true);
     fClearGridColor(reserved);
     model->displayReserved(reserved, row - 1);
     reserved.fitToContents();
@@ -381,6 +380,8 @@ void ListGrids::Impl::updateAccess()
     grid(kOriginalGrid).setEditMode(originals ? controls::EditMode::Keyboard : controls::EditMode::None);
     framed[kOriginalGrid].rowSelect->setEnabled(originals);
     framed[kOriginalGrid].commands->setAvailable(originals);
+    // Read-only, it stays open for looking through whatever the record is named.
+    grid(kReservedGrid).setEnabled(model != nullptr && row > 0 && (named || !editable));
     grid(kReservedGrid).setEditMode(nested ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
     framed[kReservedGrid].rowSelect->setEnabled(nested);
     framed[kReservedGrid].commands->setAvailable(nested);

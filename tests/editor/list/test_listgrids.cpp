@@ -99,6 +99,15 @@ struct Editor {
         grids->trimRows(list->getMaxOriginal(), list->getMaxReserved());
     }
 
+    /// Original files O1.DWG, O2.DWG, ... made with CAD, of the first record.
+    void nameOriginals(int count)
+    {
+        for (int row = 1; row <= count; ++row) {
+            file().setValueToOriginalFIleInfo(u"O%1.DWG"_s.arg(row), shape.originalName, 1, row);
+            file().setValueToOriginalFIleInfo(u"CAD"_s, shape.originalName + 1, 1, row);
+        }
+    }
+
     /// What the model holds for a record-grid cell, as it would show it.
     QString stored(int row, int col)
     {
@@ -178,6 +187,8 @@ private slots:
     void editOfABlankRowStartsWithThePreset();
     void deleteKeyEmptiesTheSelection_data() { addKinds(); }
     void deleteKeyEmptiesTheSelection();
+    void deleteKeyOnRowsSelectedApart_data() { addKinds(); }
+    void deleteKeyOnRowsSelectedApart();
     void dropsFillRowsFromThePointer_data() { addKinds(); }
     void dropsFillRowsFromThePointer();
     void filePickNamesTheChosenFile_data();
@@ -384,10 +395,7 @@ void TestListGrids::deleteKeyEmptiesTheSelection()
 {
     QFETCH(ListFileKind, kind);
     Editor editor(kind);
-    for (int row = 1; row <= 2; ++row) {
-        editor.file().setValueToOriginalFIleInfo(u"O%1.DWG"_s.arg(row), editor.shape.originalName, 1, row);
-        editor.file().setValueToOriginalFIleInfo(u"CAD"_s, editor.shape.originalName + 1, 1, row);
-    }
+    editor.nameOriginals(2);
     editor.show(3);
     Grid &g = editor.records();
     const int file = editor.shape.fileColumn;
@@ -421,6 +429,32 @@ void TestListGrids::deleteKeyEmptiesTheSelection()
         QCOMPARE(QStringList({o.text(row, 1), o.text(row, 2)}), QStringList({QString(), QString()}));
         QCOMPARE(editor.storedOriginal(0, row, 1) + editor.storedOriginal(0, row, 2), QString());
     }
+}
+
+void TestListGrids::deleteKeyOnRowsSelectedApart()
+{
+    QFETCH(ListFileKind, kind);
+    Editor editor(kind);
+    editor.nameOriginals(3);
+    editor.show(1);
+    Grid &o = editor.originals();
+    tick(editor.rowSelect(o));
+    click(o, 1, 0);
+    click(o, 3, 0, Qt::ControlModifier);
+    o.setFocus();
+    press(Qt::Key_Delete);
+    // The report empties the rows from the current row to the selection's end (here the
+    // row clicked last); the drawings and the construction documents each selected row.
+    const bool eachSelected = kind.name != u"report";
+    const QStringList expected{eachSelected ? QString() : u"O1.DWG"_s, u"O2.DWG"_s, QString()};
+    QStringList shown, stored;
+    for (int row = 1; row <= 3; ++row) {
+        shown << o.text(row, 1);
+        stored << editor.storedOriginal(0, row, 1);
+        QCOMPARE(o.text(row, 2).isEmpty(), expected[row - 1].isEmpty()); // the software goes with it
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(stored, expected);
 }
 
 void TestListGrids::dropsFillRowsFromThePointer()
@@ -585,6 +619,7 @@ void TestListGrids::chooserListsTheNamedRecords()
     QCOMPARE(editor.grids->chosenSecondLabel(), u"副3"_s);
     QVERIFY(!editor.grids->remarkBox().isEnabled());
     QCOMPARE(editor.reserved().editMode(), EditMode::None);
+    QVERIFY(!editor.reserved().isEnabled());
     QVERIFY(!editor.rowSelect(editor.reserved())->isEnabled());
 
     // A tab is no blank: the name is there (and faulty), and the record takes entries.
@@ -593,6 +628,7 @@ void TestListGrids::chooserListsTheNamedRecords()
     c.setCurrentIndex(1);
     QVERIFY(editor.grids->remarkBox().isEnabled());
     QCOMPARE(editor.reserved().editMode(), EditMode::KeyboardMouse);
+    QVERIFY(editor.reserved().isEnabled());
 
     // Without any name the second tab is empty and locked.
     for (int row = 1; row <= 3; ++row) {
