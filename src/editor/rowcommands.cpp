@@ -96,10 +96,11 @@ void RowCommands::insertRow()
     }
     Changing changing(m_changing);
     controls::Grid::UpdateBatch batch(m_grid);
+    const int currentRow = m_grid.row(), currentCol = m_grid.col();
     if (entryOf(row) <= m_list.upperBound())
         m_list.insertAt(entryOf(row));
     m_grid.insertRow(row);
-    finishChange();
+    finishChange(currentRow, currentCol);
 }
 
 void RowCommands::deleteRows()
@@ -112,16 +113,17 @@ void RowCommands::deleteRows()
     }
     Changing changing(m_changing);
     controls::Grid::UpdateBatch batch(m_grid);
+    const int currentRow = m_grid.row(), currentCol = m_grid.col();
     // From the bottom up, so that the rows still to go keep their numbers.
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         if (entryOf(*it) <= m_list.upperBound())
             m_list.deleteAt(entryOf(*it));
         m_grid.removeRow(*it);
     }
-    finishChange();
+    finishChange(currentRow, currentCol);
 }
 
-void RowCommands::finishChange()
+void RowCommands::finishChange(int row, int col)
 {
     Changing changing(m_changing);
     {
@@ -129,7 +131,10 @@ void RowCommands::finishChange()
         if (m_grid.rows() <= m_setup.firstDataRow)
             m_grid.insertRow(m_grid.rows());
         renumber();
-        m_grid.setCurrentCell(m_grid.rows() - 1, m_grid.fixedCols());
+        if (m_setup.currentToLastRow || row < 0)
+            m_grid.setCurrentCell(m_grid.rows() - 1, m_grid.fixedCols());
+        else
+            m_grid.setCurrentCell(std::min(row, m_grid.rows() - 1), std::max(col, m_grid.fixedCols()));
     }
     updateButtons();
     if (m_afterChange)

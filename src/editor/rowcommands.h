@@ -36,6 +36,9 @@ struct RowCommandSetup {
     QString fullMessage;  ///< 行挿入 when one more row would pass the limit
     QString checkTitle;   ///< the error box of the 行選択 box
     QString commandTitle; ///< the error box of the buttons
+    /// After a command the current cell goes to the grid's last row; otherwise it stays
+    /// on the row and column where it was, so that the view stays on the rows just changed.
+    bool currentToLastRow = false;
 };
 
 class RowCommands : public QObject
@@ -48,7 +51,7 @@ public:
                 QObject *parent = nullptr);
 
     /// Called after every row command that changed the grid, with the grid renumbered and
-    /// the current cell on its last row.
+    /// the current cell placed (see RowCommandSetup::currentToLastRow).
     void setAfterChange(std::function<void()> afterChange) { m_afterChange = std::move(afterChange); }
 
     /// Whether the list takes row commands at all; while it does not, both buttons stay
@@ -63,8 +66,9 @@ public:
     /// いません。" or "一行だけを選択してください。" (stop icon) it is -1.
     int singleSelectedRow(const QString &title) const;
     /// Ends a change of the grid's rows: leaves at least one data row, renumbers, sets the
-    /// 行挿入 button, puts the current cell on the last row and calls the after-change call.
-    void finishChange();
+    /// 行挿入 button, places the current cell (given where it stood before the change) and
+    /// calls the after-change call.
+    void finishChange(int row, int col);
 
     /// Writes the number of every data row from the given one on into column 0 where it
     /// differs, in one batch.

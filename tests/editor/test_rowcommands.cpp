@@ -44,7 +44,7 @@ struct Bench {
 
     /// rows grid rows (the header row counted when first is 1), the list's entries
     /// shown from row first on, numbered as a user sees them.
-    Bench(int rows, int first, const QStringList &entries, int limit = 100)
+    Bench(int rows, int first, const QStringList &entries, int limit = 100, bool toLastRow = false)
         : grid(new Grid(&window)), rowSelect(new QCheckBox(QStringLiteral("行選択"), &window)),
           deleteButton(new QPushButton(QStringLiteral("行削除"), &window)),
           insertButton(new QPushButton(QStringLiteral("行挿入"), &window)), list(entries)
@@ -61,18 +61,18 @@ struct Bench {
             if (r - first < list.size())
                 grid->setText(r, 1, list[r - first]);
         }
-        commands = std::make_unique<RowCommands>(*grid, *rowSelect, *deleteButton, *insertButton,
-                                                 editor::RowCommandSetup{limit, first, kFull,
-                                                                         QStringLiteral("エラー:chk"),
-                                                                         QStringLiteral("エラー:cmd")},
-                                                 editor::RowList{[this] { return int(list.size()) - 1; },
-                                                                 [this](int i) { list.insert(i, QString()); },
-                                                                 [this](int i) {
-                                                                     if (list.size() == 1)
-                                                                         list[0].clear();
-                                                                     else
-                                                                         list.removeAt(i);
-                                                                 }});
+        commands = std::make_unique<RowCommands>(
+            *grid, *rowSelect, *deleteButton, *insertButton,
+            editor::RowCommandSetup{limit, first, kFull, QStringLiteral("エラー:chk"),
+                                    QStringLiteral("エラー:cmd"), toLastRow},
+            editor::RowList{[this] { return int(list.size()) - 1; },
+                            [this](int i) { list.insert(i, QString()); },
+                            [this](int i) {
+                                if (list.size() == 1)
+                                    list[0].clear();
+                                else
+                                    list.removeAt(i);
+                            }});
         commands->setAfterChange([this] { ++afterChanges; });
         window.resize(400, 600);
         showActive(window);
@@ -212,12 +212,16 @@ void TestRowCommands::insertsIntoGridAndList_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("list");
-    QTest::newRow("header, among the entries")
-        << 1 << 3 << QStringList{u"a"_s, u"b"_s, u""_s, u"c"_s, u"d"_s, u"e"_s};
-    QTest::newRow("header, below the entries")
-        << 1 << 8 << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
-    QTest::newRow("no header, first row")
-        << 0 << 0 << QStringList{u""_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+    QTest::addColumn<bool>("toLastRow");
+    for (const bool toLastRow : {false, true}) {
+        const QByteArray rule = toLastRow ? ", current cell to the last row" : ", current cell stays";
+        QTest::newRow("header, among the entries" + rule)
+            << 1 << 3 << QStringList{u"a"_s, u"b"_s, u""_s, u"c"_s, u"d"_s, u"e"_s} << toLastRow;
+        QTest::newRow("header, below the entries" + rule)
+            << 1 << 8 << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s} << toLastRow;
+        QTest::newRow("no header, first row" + rule)
+            << 0 << 0 << QStringList{u""_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s} << toLastRow;
+    }
 }
 
 void TestRowCommands::insertsIntoGridAndList()
@@ -225,8 +229,9 @@ void TestRowCommands::insertsIntoGridAndList()
     QFETCH(int, first);
     QFETCH(int, row);
     QFETCH(QStringList, list);
+    QFETCH(bool, toLastRow);
     const QStringList entries{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
-    Bench bench(10 + first, first, entries);
+    Bench bench(10 + first, first, entries, 100, toLastRow);
     bench.select({row});
     ExpectBoxes boxes;
     QTest::mouseClick(bench.insertButton, Qt::LeftButton);
@@ -240,7 +245,9 @@ void TestRowCommands::insertsIntoGridAndList()
     if (row - first >= entries.size()) // an empty row below the list: only the grid changed
         shown = bench.column(1).mid(0, int(entries.size()));
     QCOMPARE(shown, bench.list);
-    QCOMPARE(bench.grid->row(), bench.grid->rows() - 1); // the current cell ends on the last row
+    // The current cell ends on the last row, or stays on the row inserted.
+    QCOMPARE(bench.grid->row(), toLastRow ? bench.grid->rows() - 1 : row);
+    QCOMPARE(bench.grid->col(), 1);
     QCOMPARE(bench.afterChanges, 1);
 }
 
@@ -276,6 +283,8 @@ void TestRowCommands::deletesFromTheBottomUp()
     QCOMPARE(bench.column(1), texts);
     QCOMPARE(bench.column(0), numbers(4));
     QCOMPARE(bench.afterChanges, 1);
+    // Where the last click left it, or the last row when that row is gone.
+    QCOMPARE(bench.grid->row(), std::min(selected.back(), bench.grid->rows() - 1));
 }
 
 void TestRowCommands::deletingEveryRowLeavesOne()

@@ -130,7 +130,7 @@ void IndexGrids::Impl::build(IndexGridRole role, int baseItem, const IndexRowTit
         *p.grid, *p.rowSelect, *deleteButton, *insertButton,
         editor::RowCommandSetup{layout.rowLimit, layout.header ? 1 : 0,
                                 QString::fromUtf16(layout.fullMessage), QString::fromUtf16(titles.check),
-                                QString::fromUtf16(titles.command)},
+                                QString::fromUtf16(titles.command), /*currentToLastRow=*/true},
         rowList(role));
 }
 
