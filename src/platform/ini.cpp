@@ -113,12 +113,18 @@ QByteArray encodeLine(const QString &text)
     return bytes;
 }
 
+/// Whether the text stands between a pair of double or of single quotes, which the reader
+/// takes away.
+bool enclosedInQuotes(QStringView text)
+{
+    return text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front();
+}
+
 /// The text after "=" that reads back as the value: a value that the reader would change
 /// (blanks at an end, or a pair of enclosing quotes) stands within one more pair of quotes.
 QString storedValue(const QString &value)
 {
-    const bool enclosed = value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"');
-    return enclosed || trimBlanks(value).size() != value.size() ? u'"' + value + u'"' : value;
+    return enclosedInQuotes(value) || trimBlanks(value).size() != value.size() ? u'"' + value + u'"' : value;
 }
 
 QByteArray joinLines(const QList<Line> &lines)
@@ -141,7 +147,7 @@ std::optional<QString> readIniValue(const QString &file, const QString &section,
         return std::nullopt;
     const QString raw = parse(lines[place.key].text).value;
     QStringView value = trimBlanks(raw);
-    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+    if (enclosedInQuotes(value))
         value = value.sliced(1, value.size() - 2);
     return value.toString();
 }

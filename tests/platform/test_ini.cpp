@@ -23,6 +23,8 @@ const QByteArray kSettings = "; settings\r\n"
                              "  OrderCode =  \" 12 \"  \r\n"
                              "OrderName=\x8a\x94\x8e\xae\x89\xef\x8e\xd0\x83\x5c\r\n"
                              "Blank=   \r\n"
+                             "Single= 'C:\\a b' \r\n"
+                             "Mixed='x\"\r\n"
                              ";Comment=1\r\n"
                              "NoEquals\r\n"
                              "[path]\r\n"
@@ -66,6 +68,8 @@ void TestIni::readsValues_data()
     QTest::newRow("blanks and quotes") << u"param"_s << u"ORDERCODE"_s << MaybeText(u" 12 "_s);
     QTest::newRow("shift_jis with 5c trail") << u"Param"_s << u"OrderName"_s << MaybeText(u"株式会社ソ"_s);
     QTest::newRow("blanks only") << u"Param"_s << u"Blank"_s << MaybeText(u""_s);
+    QTest::newRow("single quotes") << u"Param"_s << u"Single"_s << MaybeText(u"C:\\a b"_s);
+    QTest::newRow("quotes that do not pair") << u"Param"_s << u"Mixed"_s << MaybeText(u"'x\""_s);
     QTest::newRow("comment") << u"Param"_s << u";Comment"_s << MaybeText();
     QTest::newRow("no equals") << u"Param"_s << u"NoEquals"_s << MaybeText();
     QTest::newRow("other section") << u"Path"_s << u"OrderCode"_s << MaybeText();
@@ -143,6 +147,7 @@ void TestIni::readsBackEveryValueWritten_data()
     QTest::newRow("enclosing quotes") << u"\"x\""_s << QByteArray("LastOpen=\"\"x\"\"");
     QTest::newRow("two quotes") << u"\"\""_s << QByteArray("LastOpen=\"\"\"\"");
     QTest::newRow("one quote") << u"\"x"_s << QByteArray("LastOpen=\"x");
+    QTest::newRow("enclosing single quotes") << u"'x'"_s << QByteArray("LastOpen=\"'x'\"");
     QTest::newRow("blanks at the ends") << u" /x/ \t"_s << QByteArray("LastOpen=\" /x/ \t\"");
 }
 
