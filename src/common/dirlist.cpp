@@ -10,6 +10,7 @@
 #include "platform/pathparts.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -19,9 +20,17 @@ namespace {
 
 const QString kPlaceholderText = QStringLiteral("\\\\DUMMY\\\\");
 
+/// The icon, or the style's own where the system has none. The style's icons are made once
+/// per run: the style looks each up in the desktop's icon theme again on every call.
 QIcon orStandard(const QIcon &icon, QStyle::StandardPixmap standard)
 {
-    return icon.isNull() ? QApplication::style()->standardIcon(standard) : icon;
+    if (!icon.isNull())
+        return icon;
+    static QHash<int, QIcon> made;
+    auto found = made.constFind(standard);
+    if (found == made.cend())
+        found = made.insert(standard, QApplication::style()->standardIcon(standard));
+    return *found;
 }
 
 bool hasSubfolder(const QString &folder)

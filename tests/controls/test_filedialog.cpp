@@ -1,5 +1,6 @@
 #include "controls/filedialog.h"
 #include "support/filedialogs.h"
+#include "support/scratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,13 @@ class TestFileDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Qt's dialog keeps its state (last folder, history, view) in the user's settings:
+        // a desktop of the test's own keeps the developer's apart.
+        useFakeDesktop(m_desktop.path());
+    }
+
     void filtersTakeQtsForm_data()
     {
         QTest::addColumn<QString>("filter");
@@ -82,6 +90,9 @@ private slots:
         QCOMPARE(listed, (QStringList{QStringLiteral("B.PDF"), QStringLiteral("a.pdf")}));
         QCOMPARE(chosen, QDir::toNativeSeparators(folder.filePath(QStringLiteral("NEW.PDF"))));
     }
+
+private:
+    QTemporaryDir m_desktop;
 };
 
 QTEST_MAIN(TestFileDialog)

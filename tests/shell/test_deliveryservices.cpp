@@ -7,6 +7,7 @@
 #include "shell/deliveryservices.h"
 #include "support/boxes.h"
 #include "support/dtdcheck.h"
+#include "support/environment.h"
 #include "support/programdtds.h"
 #include "support/scratch.h"
 
@@ -324,19 +325,16 @@ void TestDeliveryServices::preparesTheDisplayFolder()
 
 void TestDeliveryServices::displayFolderWithoutTemp()
 {
-    const QByteArray savedTemp = qgetenv("TEMP");
-    const QByteArray savedTmp = qgetenv("TMP");
-    qunsetenv("TEMP");
-    // The system's own folder for temporary files, as each system names it.
-    qputenv("TMPDIR", QFile::encodeName(temp(u"system"_s)));
-    qputenv("TMP", QFile::encodeName(temp(u"system"_s)));
+    EnvironmentChange environment;
+    environment.unset("TEMP");
+    // The user's own folder for temporary files, by every name that a system gives it: a
+    // desktop session's runtime folder comes first where there is one.
+    const QByteArray system = QFile::encodeName(temp(u"system"_s));
+    for (const char *name : {"XDG_RUNTIME_DIR", "TMPDIR", "TMP"})
+        environment.set(name, system);
     QVERIFY(QDir().mkpath(temp(u"system"_s)));
     ExpectBoxes boxes;
-    const QString shown = m_services.SetTMPXMLDirectory(true);
-    qputenv("TEMP", savedTemp);
-    qputenv("TMP", savedTmp);
-    qunsetenv("TMPDIR");
-    QCOMPARE(shown, temp(u"system/tovraectemp/temporary.xml"_s));
+    QCOMPARE(m_services.SetTMPXMLDirectory(true), temp(u"system/tovraectemp/temporary.xml"_s));
     QVERIFY(QFileInfo::exists(temp(u"system/tovraectemp/IDXD_B02.DTD"_s)));
     QVERIFY(boxes.verify());
 }

@@ -7,11 +7,15 @@
 
 namespace platform {
 
+// Each icon is looked up once per run: every lookup of a name walks the folders of the
+// icon theme, thousands of file names where a theme folder has no cache of its own, and
+// a tree asks for its icons once for each folder that it lists.
+
 // One tree under "/": the one drive.
 QList<Drive> logicalDrives()
 {
-    return {
-        Drive{QStringLiteral("/"), QStringLiteral("/"), QIcon::fromTheme(QStringLiteral("drive-harddisk"))}};
+    static const QIcon disk = QIcon::fromTheme(QStringLiteral("drive-harddisk"));
+    return {Drive{QStringLiteral("/"), QStringLiteral("/"), disk}};
 }
 
 DriveType driveType(const QString &root)
@@ -30,7 +34,9 @@ int probeDrive(const QString &root)
 
 QIcon folderIcon(const QString &, bool open)
 {
-    return QIcon::fromTheme(open ? QStringLiteral("folder-open") : QStringLiteral("folder"));
+    static const QIcon closed = QIcon::fromTheme(QStringLiteral("folder"));
+    static const QIcon opened = QIcon::fromTheme(QStringLiteral("folder-open"));
+    return open ? opened : closed;
 }
 
 } // namespace platform
