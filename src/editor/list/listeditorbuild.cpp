@@ -30,6 +30,7 @@ void ListEditor::build()
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tab_Click(); });
     m_tabs->setCornerWidget(takeGuideBar(), Qt::TopRightCorner);
 
+    closeButton()->setIcon(shell().exitPicture()); // a small picture beside 閉じる
     m_delete = addCommand(QStringLiteral("管理ファイル削除"), QStringLiteral("cmdDelete"));
     if (m_kind.blueDeleteButton)
         controls::setButtonColor(*m_delete, controls::colorValue(0xFF0000), Qt::white);
