@@ -49,6 +49,7 @@ struct BenchShell : editor::Shell, editor::Deliverable, editor::MenuCallbacks {
     editor::MenuCallbacks &menu() override { return *this; }
     void showCheckResult(QWidget *) override {}
     void showListSelect(QWidget *, editor::IndexInputs &) override {}
+    QIcon exitPicture() override { return {}; }
 
     int pressedButton() const override { return kDesignServices; }
     QString rootFolder() const override { return root; }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object as every window expects it: its name, the Japanese
-// translation of Qt's own buttons and dialogs whatever the locale, and a light palette.
+// translation of Qt's own buttons and dialogs whatever the locale, and a light palette in
+// which disabled and selected text can be read.
 
 #include <functional>
 #include <memory>

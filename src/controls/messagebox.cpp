@@ -1,9 +1,13 @@
 #include "controls/messagebox.h"
 
+#include "controls/titlebar.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace controls {
 
@@ -74,6 +78,14 @@ int messageBox(const QString &text, Buttons buttons, Icon icon, const QString &t
     QMessageBox box(toQt(icon), request.title, text, QMessageBox::NoButton,
                     parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // At least as wide as its title bar needs, below everything else: the box measures its
+    // title in a lighter font than the window manager draws it in, and a short text would
+    // leave "エラー:" and a long handler's name cut.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(titleBarWidth(box) - margins.left() - margins.right(), 0),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const auto defs = buttonsOf(buttons);
     for (const auto &def : defs)
         box.addButton(def.button);

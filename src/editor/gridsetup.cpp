@@ -45,9 +45,9 @@ void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<G
 
 void setGridEditable(controls::Grid &grid, QCheckBox &rowSelect, bool editable)
 {
-    constexpr quint32 kGreyText = 0x808080;
     grid.setEditMode(editable ? controls::EditMode::KeyboardMouse : controls::EditMode::None);
-    grid.setForeColor(controls::colorValue(editable ? controls::kWindowTextColor : kGreyText));
+    // Grey is the system's grey text, which reads on white and on a disabled grid's face.
+    grid.setForeColor(controls::colorValue(editable ? controls::kWindowTextColor : controls::kGrayTextColor));
     rowSelect.setEnabled(editable);
 }
 

@@ -3,6 +3,7 @@
 // shell: the shell implements these interfaces and hands an editor::Shell to each editor
 // it makes. All of them run on the user-interface thread.
 
+#include <QIcon>
 #include <QString>
 
 class QWidget;
@@ -95,6 +96,9 @@ public:
     /// Shows the code-list picker of the list kind g_nListKind, modal over parent; its
     /// 選択 writes the choice into the boxes of target.
     virtual void showListSelect(QWidget *parent, IndexInputs &target) = 0;
+    /// The program's picture of leaving a window, which 終了 carries, for the buttons that
+    /// close an editor.
+    virtual QIcon exitPicture() = 0;
 };
 
 } // namespace editor

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "shell/checkwindow.h"
+#include "shell/icons.h"
 #include "shell/listselect.h"
 
 editor::Deliverable &EditorShell::deliverable()
@@ -21,4 +22,9 @@ void EditorShell::showListSelect(QWidget *parent, editor::IndexInputs &target)
 {
     frmListSelect window(target, parent);
     window.exec();
+}
+
+QIcon EditorShell::exitPicture()
+{
+    return shellIcon(ShellIcon::Exit);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The shell as the editors see it: the menu that made them, the deliverable's services,
-// and the result window and the code-list picker.
+// the result window, the code-list picker and the program's pictures.
 
 #include "editor/shell.h"
 
@@ -18,6 +18,7 @@ public:
     editor::MenuCallbacks &menu() override { return m_menu; }
     void showCheckResult(QWidget *parent) override;
     void showListSelect(QWidget *parent, editor::IndexInputs &target) override;
+    QIcon exitPicture() override;
 
 private:
     editor::MenuCallbacks &m_menu;

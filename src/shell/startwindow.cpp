@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/product.h"
+#include "controls/backcolor.h"
 #include "controls/errortrap.h"
 #include "controls/messagebox.h"
 #include "platform/instancelock.h"
@@ -34,10 +35,7 @@ QPushButton *makeStartButton(ShellIcon picture, QWidget *parent)
     button->setIcon(shellIcon(picture));
     const int side = button->fontMetrics().height() * 2;
     button->setIconSize(QSize(side, side));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, kButtonColor);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
+    controls::setButtonColor(*button, kButtonColor);
     button->setMinimumHeight(button->fontMetrics().height() * 3);
     button->setMinimumWidth(button->fontMetrics().averageCharWidth() * 28);
     QFont font = button->font();

@@ -1,13 +1,12 @@
 #include "shell/windowsizes.h"
 
 #include "common/formplacement.h"
+#include "controls/titlebar.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 void fitToScreen(QWidget &window, QSize wanted)
 {
@@ -31,12 +30,6 @@ void fitCaption(QWidget &window)
     auto *column = qobject_cast<QBoxLayout *>(window.layout());
     if (!column)
         return;
-    // The title bar's own font where the system names one, in bold as most window managers
-    // draw it; the icon and each button take about one and a half times the bar's height.
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     const QMargins margins = column->contentsMargins();
-    column->addStrut(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 6 * bar - margins.left() -
-                     margins.right());
+    column->addStrut(controls::titleBarWidth(window) - margins.left() - margins.right());
 }

@@ -218,16 +218,17 @@ void TestGrid::keepsTextLegibleOnFaultColours()
 {
     auto grid = makeGrid(4, 2);
     grid->setEditMode(EditMode::None);
-    grid->setForeColor(colorValue(0x808080));
+    const QColor grey(0x6D, 0x6D, 0x6D); // the system's grey text, as read-only grids show it
+    grid->setForeColor(grey);
     grid->setCellBackColor(1, 1, colorValue(0xFF0000));
     grid->setCellBackColor(2, 1, colorValue(255));
     grid->setCellBackColor(3, 1, colorValue(kWindowColor));
     QAbstractItemModel *model = grid->view()->model();
     auto fore = [&](int row) { return model->index(row - 1, 0).data(Qt::ForegroundRole).value<QColor>(); };
     QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
-    QCOMPARE(fore(1), QColor(Qt::white));    // white on blue
-    QCOMPARE(fore(2), QColor(Qt::black));    // grey would vanish on red
-    QCOMPARE(fore(3), colorValue(0x808080)); // read-only grey stays on the window colour
+    QCOMPARE(fore(1), QColor(Qt::white)); // white on blue
+    QCOMPARE(fore(2), QColor(Qt::black)); // grey would vanish on red
+    QCOMPARE(fore(3), grey);              // read-only grey stays on the window colour
 
     grid->setForeColor(colorValue(kWindowTextColor));
     QCOMPARE(fore(1), QColor(Qt::white));

@@ -1,5 +1,6 @@
 #include "editor/list/listeditor.h"
 
+#include "controls/backcolor.h"
 #include "controls/colorvalue.h"
 #include "controls/plaintext.h"
 #include "controls/statusbar.h"
@@ -29,13 +30,10 @@ void ListEditor::build()
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tab_Click(); });
     m_tabs->setCornerWidget(takeGuideBar(), Qt::TopRightCorner);
 
+    closeButton()->setIcon(shell().exitPicture()); // a small picture beside 閉じる
     m_delete = addCommand(QStringLiteral("管理ファイル削除"), QStringLiteral("cmdDelete"));
-    if (m_kind.blueDeleteButton) {
-        QPalette palette = m_delete->palette();
-        palette.setColor(QPalette::Button, controls::colorValue(0xFF0000));
-        palette.setColor(QPalette::ButtonText, Qt::white);
-        m_delete->setPalette(palette);
-    }
+    if (m_kind.blueDeleteButton)
+        controls::setButtonColor(*m_delete, controls::colorValue(0xFF0000), Qt::white);
     m_delete->hide();
     connect(m_delete, &QPushButton::clicked, this, &ListEditor::cmdDelete_Click);
     addEditingControl(m_delete);

@@ -11,6 +11,3 @@ inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsF
 
 /// Fills the widget's background with the colour.
 void paintBack(QWidget &widget, const QColor &color);
-
-/// Gives a button the back colour, with legible text on it while it is enabled.
-void paintButton(QWidget &button, const QColor &color);

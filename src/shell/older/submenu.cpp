@@ -3,6 +3,7 @@
 #include "common/deliverytables.h"
 #include "common/fileroutines.h"
 #include "common/globals.h"
+#include "controls/backcolor.h"
 #include "controls/colorvalue.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
@@ -188,7 +189,7 @@ void frmSubMenu::Form_Load()
     title.setColor(QPalette::WindowText, controls::colorValue(0xFF0000));
     lblTitle->setPalette(title);
     for (QPushButton *button : findChildren<QPushButton *>())
-        paintButton(*button, controls::colorValue(0xFFFF));
+        controls::setButtonColor(*button, controls::colorValue(0xFFFF));
 }
 
 bool frmSubMenu::ChkXmlAll(int xmlKind, int iFileNo) const

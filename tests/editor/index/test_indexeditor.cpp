@@ -99,6 +99,7 @@ struct FakeShell : editor::Shell, editor::Deliverable, editor::MenuCallbacks {
         ++checks;
         counted = g_errCount;
     }
+    QIcon exitPicture() override { return {}; }
     void showListSelect(QWidget *, editor::IndexInputs &target) override
     {
         listKinds.append(g_nListKind);

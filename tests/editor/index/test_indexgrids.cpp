@@ -493,7 +493,7 @@ void TestIndexGrids::readOnlyGreysAndLocks()
     for (Grid *grid :
          {&editor.grids->facilityGrid(), &editor.grids->buildingGrid(), &editor.grids->reservedGrid()}) {
         QCOMPARE(grid->editMode(), EditMode::None);
-        QCOMPARE(grid->foreColor(), colorValue(0x808080));
+        QCOMPARE(grid->foreColor(), colorValue(kGrayTextColor));
         QVERIFY(!editor.rowSelect(*grid)->isEnabled());
     }
     editor.grids->setEditable(true);

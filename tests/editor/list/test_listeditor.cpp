@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -117,6 +118,12 @@ struct FakeShell : editor::Shell, editor::Deliverable, editor::MenuCallbacks {
         counted = g_errCount;
     }
     void showListSelect(QWidget *, editor::IndexInputs &) override {}
+    QIcon exitPicture() override
+    {
+        QPixmap door(16, 16);
+        door.fill(Qt::darkRed);
+        return QIcon(door);
+    }
 
     int pressedButton() const override { return current->delivery; }
     QString rootFolder() const override { return root; }
@@ -354,6 +361,7 @@ void TestListEditor::opensEmptyWithoutItsFolder()
         QCOMPARE(editor->windowTitle(), QString::fromUtf16(c.caption));
         QCOMPARE(editor->objectName(), QString::fromUtf16(c.formName));
         QVERIFY(editor->deleteButton()->isHidden());
+        QVERIFY(!editor->closeButton()->icon().isNull());
         QCOMPARE(m_shell.checks, 0); // nothing read, nothing checked
         QCOMPARE(g_strDataFolder, folder());
         QCOMPARE(g_nFileTab, 0);

@@ -890,7 +890,7 @@ void TestListGrids::readOnlyTakesNoChange()
     QCOMPARE(QStringList({g.text(1, 1), g.text(1, file)}), QStringList({u"名称1"_s, u"F1.PDF"_s}));
     QCOMPARE(editor.stored(1, file), u"F1.PDF"_s);
     QVERIFY(none.verify());
-    QCOMPARE(g.foreColor(), colorValue(0x808080));
+    QCOMPARE(g.foreColor(), colorValue(kGrayTextColor));
     QVERIFY(!editor.rowSelect(g)->isEnabled());
     QVERIFY(!editor.grids->remarkBox().isEnabled());
     // A remark without a fault looks disabled too.
