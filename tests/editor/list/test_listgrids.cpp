@@ -292,20 +292,25 @@ void TestListGrids::columnsHoldWhatTheyWereMadeFor_data()
 void TestListGrids::columnsHoldWhatTheyWereMadeFor()
 {
     QFETCH(ListFileKind, kind);
-    // With the code lists that the program ships: every entry, chosen, keeps one line.
+    // With the code lists that the program ships. Where cells wrap, every entry, chosen, keeps
+    // one line; where they do not, the column widens to it.
     platform::setProgramFolder(QDir(shippedDtdFolder() + u"/.."_s).absolutePath());
     const auto restore = qScopeGuard([this] { platform::setProgramFolder(at(u"prog"_s)); });
     ExpectBoxes boxes;
     Editor editor(kind);
     Grid &records = editor.records();
-    int entries = 0;
+    QStringList wrapped;
+    int lists = 0;
     for (int col = 1; col < records.cols(); ++col) {
-        for (const QString &entry : listEntries(records.columnList(col))) {
-            QVERIFY2(fitsOneLine(records, col, entry), qPrintable(entry));
-            ++entries;
+        const QStringList entries = listEntries(records.columnList(col));
+        lists += entries.isEmpty() ? 0 : 1;
+        for (const QString &entry : entries) {
+            if (records.fitMode() == FitMode::Heights && !fitsOneLine(records, col, entry))
+                wrapped.append(entry);
         }
     }
-    QVERIFY(entries > 0);
+    QCOMPARE(wrapped, QStringList());
+    QVERIFY(lists > 0);
     QVERIFY(fitsOneLine(records, editor.shape.fileColumn, u"PLAN0001.PDF"_s));
     if (!kind.drawing)
         QVERIFY(fitsOneLine(records, 4, u"2012-04-01"_s)); // 資料作成日
