@@ -99,11 +99,6 @@ std::pair<QModelIndex, QItemSelectionRange> selectedBlock(const QTableView &view
     return {current, QItemSelectionRange(current)};
 }
 
-int toPixels(int twips)
-{
-    return std::max(0, int(std::lround(double(twips) / kTwipsPerPixel)));
-}
-
 int widestLine(const QFontMetrics &metrics, QStringView text)
 {
     int widest = 0;
@@ -153,6 +148,11 @@ Grid::Grid(QWidget *parent)
 
     FocusWatch::instance().add(
         this, [this](QWidget *old, QWidget *now, bool leaving) { focusChanged(old, now, leaving); });
+
+    m_scale = twipsScale([this](const QString &text) { return cellWidth(text); });
+    // Latin, kanji and kana: each may come from a font of its own, the tallest sets the line.
+    const auto line = wrappedLayout(QStringLiteral("PLAN資料コード"), m_view->font(), QWIDGETSIZE_MAX);
+    m_lineHeight = int(std::ceil(wrappedHeight(*line))) + 1;
     setEditMode(EditMode::KeyboardMouse);
     setSelectionMode(SelectionMode::Cells);
 }
@@ -185,6 +185,7 @@ void Grid::setCols(int cols)
 {
     m_model->setCols(cols);
     m_setupTwips.resize(std::max(cols, 0), -1);
+    m_listPixels.resize(std::max(cols, 0), 0);
 }
 
 int Grid::fixedRows() const
@@ -291,6 +292,11 @@ int Grid::columnData(int col) const
 void Grid::setColumnList(int col, const QString &list)
 {
     m_model->setColumnList(col, list);
+    int widest = 0;
+    for (const QString &entry : listEntries(list))
+        widest = std::max(widest, cellWidth(entry));
+    m_listPixels[col] = widest;
+    widenToList(col);
 }
 
 QString Grid::columnList(int col) const
@@ -299,6 +305,30 @@ QString Grid::columnList(int col) const
 }
 
 // --- sizes ---
+
+int Grid::widthPixels(int twips) const
+{
+    return twipsToPixels(twips, m_scale);
+}
+
+int Grid::heightPixels(int twips) const
+{
+    return std::max(int(std::lround(double(twips) / kTwipsPerPixel)), m_lineHeight);
+}
+
+int Grid::leastWidth(int col) const
+{
+    const int setup = m_setupTwips[col] >= 0 ? widthPixels(m_setupTwips[col])
+                                             : m_view->horizontalHeader()->defaultSectionSize();
+    return m_fit->mode() == GridFit::Mode::Heights ? std::max(setup, m_listPixels[col]) : setup;
+}
+
+void Grid::widenToList(int col)
+{
+    // Where cells keep one line, fitting widens a column to an entry once it is chosen.
+    if (m_fit->mode() == GridFit::Mode::Heights && pixelWidth(col) < m_listPixels[col])
+        applyColumnWidth(col, m_listPixels[col]);
+}
 
 int Grid::pixelWidth(int col) const
 {
@@ -324,8 +354,8 @@ void Grid::applyColumnWidth(int col, int pixels)
 void Grid::reapplyWidths()
 {
     for (int c = 0; c < int(m_setupTwips.size()); ++c) {
-        if (m_setupTwips[c] >= 0)
-            applyColumnWidth(c, toPixels(m_setupTwips[c]));
+        if (m_setupTwips[c] >= 0 || m_listPixels[c] > 0)
+            applyColumnWidth(c, leastWidth(c));
     }
 }
 
@@ -334,14 +364,14 @@ int Grid::columnWidth(int col) const
     m_model->checkColumn(col);
     const int pixels = pixelWidth(col);
     const int setup = m_setupTwips[col];
-    return setup >= 0 && toPixels(setup) == pixels ? setup : pixels * kTwipsPerPixel;
+    return setup >= 0 && widthPixels(setup) == pixels ? setup : pixelsToTwips(pixels, m_scale);
 }
 
 void Grid::setColumnWidth(int col, int twips)
 {
     m_model->checkColumn(col);
     m_setupTwips[col] = std::max(twips, 0);
-    applyColumnWidth(col, toPixels(twips));
+    applyColumnWidth(col, leastWidth(col));
 }
 
 int Grid::rowHeight(int row) const
@@ -357,22 +387,22 @@ void Grid::setRowHeight(int row, int twips)
     m_model->checkRow(row);
     ProgramResize program(m_programResizes);
     if (row < fixedRows()) {
-        m_headerPixels = toPixels(twips);
+        m_headerPixels = heightPixels(twips);
         m_view->horizontalHeader()->setFixedHeight(m_headerPixels);
         fitHeader();
     } else
-        m_view->verticalHeader()->resizeSection(row - fixedRows(), toPixels(twips));
+        m_view->verticalHeader()->resizeSection(row - fixedRows(), heightPixels(twips));
 }
 
 void Grid::setRowHeights(int twips)
 {
     ProgramResize program(m_programResizes);
-    m_view->verticalHeader()->setDefaultSectionSize(toPixels(twips));
+    m_view->verticalHeader()->setDefaultSectionSize(heightPixels(twips));
 }
 
 void Grid::setMinimumRowHeight(int twips)
 {
-    m_minRowPixels = std::max(1, toPixels(twips));
+    m_minRowPixels = heightPixels(twips);
     ProgramResize program(m_programResizes);
     m_view->verticalHeader()->setMinimumSectionSize(m_minRowPixels);
 }
@@ -387,6 +417,8 @@ void Grid::setFitMode(FitMode mode)
     m_fit->setMode(mode == FitMode::Widths ? GridFit::Mode::Widths : GridFit::Mode::Heights);
     m_view->setWordWrap(mode == FitMode::Heights);
     m_model->setWrapsHeader(mode == FitMode::Heights);
+    for (int c = 0; c < cols(); ++c)
+        widenToList(c);
     fitHeader();
 }
 
@@ -400,7 +432,8 @@ void Grid::fitHeader()
     int wanted = m_headerPixels;
     if (m_fit->mode() == GridFit::Mode::Heights) {
         // A header too long for its column wraps, and the header row grows to show it whole.
-        const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        // Its lines keep the margins of one-line headers (see measureWidth).
+        const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
         for (int c = fixedCols(); c < cols(); ++c) {
             const QString text = m_model->text(0, c);
             if (text.isEmpty())
@@ -429,9 +462,7 @@ void Grid::fitToContents(int first, int last)
         return;
     if (m_fit->mode() == GridFit::Mode::Widths) {
         for (int c = first; c <= last; ++c) {
-            const int least = m_setupTwips[c] >= 0 ? toPixels(m_setupTwips[c])
-                                                   : m_view->horizontalHeader()->defaultSectionSize();
-            const int wanted = std::max(least, m_fit->contentWidth(c));
+            const int wanted = std::max(leastWidth(c), m_fit->contentWidth(c));
             if (wanted != pixelWidth(c))
                 applyColumnWidth(c, wanted);
         }
@@ -457,6 +488,11 @@ int Grid::measureWidth(int row, int col, const QString &text) const
         const QHeaderView *header = row < fixedRows() ? m_view->horizontalHeader() : m_view->verticalHeader();
         return widestLine(header->fontMetrics(), text) + 2 * style->pixelMetric(QStyle::PM_HeaderMargin) + 2;
     }
+    return cellWidth(text);
+}
+
+int Grid::cellWidth(const QString &text) const
+{
     // A text margin on each side, the grid line and a pixel of air.
     return widestLine(m_view->fontMetrics(), text) + 2 * cellTextMargin(m_view) + 3;
 }

@@ -2,9 +2,9 @@
 // The grid of the editors: a table of text cells with at most one fixed row (shown as
 // the header row) and one fixed column (the row numbers), in which the user edits
 // one cell at a time. Cells are addressed in the grid's own numbering, in which the
-// fixed row is row 0 and the fixed column is column 0. Sizes are in twips
-// (15 twips are one logical pixel). Colours are QColors; colorValue() reads the values
-// that the models keep.
+// fixed row is row 0 and the fixed column is column 0. Sizes are in twips: heights at
+// 15 twips a logical pixel, widths at the grid's own scale, which its font sets (see
+// twips.h). Colours are QColors; colorValue() reads the values that the models keep.
 //
 // Every change reaches the screen at once, unless it lies between beginUpdate() and
 // endUpdate(): then the screen is refreshed once, at the end. Cell access outside the
@@ -94,11 +94,13 @@ public:
     void setColumnData(int col, int value);
     int columnData(int col) const; ///< kNoData when none was set
     /// The choices of the column's editor as one text, each entry preceded by "|"
-    /// ("|0|1"); the editor still takes any text. Empty: a plain text editor.
+    /// ("|0|1"); the editor still takes any text. Empty: a plain text editor. Where cells
+    /// wrap (FitMode::Heights), the column is at least as wide as its widest entry, so that
+    /// a chosen entry keeps one line.
     void setColumnList(int col, const QString &list);
     QString columnList(int col) const;
 
-    // Sizes, in twips.
+    // Sizes, in twips. A row is never lower than a line of the grid's font.
     int columnWidth(int col) const;
     /// Sets the width and makes it the least width that fitting leaves.
     void setColumnWidth(int col, int twips);
@@ -107,6 +109,8 @@ public:
     /// The height of every non-fixed row, also of rows added later.
     void setRowHeights(int twips);
     void setMinimumRowHeight(int twips);
+    /// The factor by which the widths in twips grow in this grid's font (1 or more).
+    double widthScale() const { return m_scale; }
     FitMode fitMode() const;
     void setFitMode(FitMode mode);
     /// Fits by the fit mode, from the texts of columns first to last. After an edit
@@ -209,6 +213,11 @@ private:
     friend class GridView;
     friend class GridDelegate;
 
+    int widthPixels(int twips) const;
+    int heightPixels(int twips) const;
+    int cellWidth(const QString &text) const;
+    int leastWidth(int col) const;
+    void widenToList(int col);
     void applyColumnWidth(int col, int pixels);
     int pixelWidth(int col) const;
     void reapplyWidths();
@@ -227,6 +236,9 @@ private:
     EditMode m_editMode = EditMode::KeyboardMouse;
     SelectionMode m_selectionMode = SelectionMode::Cells;
     std::vector<int> m_setupTwips; ///< per column: the width set up, -1 none
+    std::vector<int> m_listPixels; ///< per column: the width of its widest list entry, 0 none
+    double m_scale = 1;            ///< of the widths; measured once, in the font the grid is made with
+    int m_lineHeight = 1;          ///< the least height of a row: a line of the font and the grid line
     int m_minRowPixels = 1;
     int m_headerPixels = -1; ///< the header row's height as set up; -1 until known
     QString m_toolTip;

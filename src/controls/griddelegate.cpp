@@ -23,15 +23,6 @@ CellEdit *lineOf(QWidget *editor)
     return qobject_cast<CellEdit *>(editor);
 }
 
-/// The entries of a column list: "|a|b" gives a and b.
-QStringList entries(const QString &list)
-{
-    QStringList parts = list.split(u'|');
-    if (!parts.isEmpty() && parts.front().isEmpty())
-        parts.removeFirst();
-    return parts;
-}
-
 /// Whether the selection is the view's current cell and nothing else.
 bool selectsOnlyTheCurrentCell(const QTableView &view, const QModelIndex &index)
 {
@@ -130,7 +121,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 
     auto *line = new CellEdit;
     QWidget *editor = line;
-    const QStringList choices = entries(model.columnList(model.gridCol(index)));
+    const QStringList choices = listEntries(model.columnList(model.gridCol(index)));
     if (!choices.isEmpty()) {
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);

@@ -367,4 +367,12 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
+QStringList listEntries(const QString &list)
+{
+    QStringList parts = list.split(u'|');
+    if (!parts.isEmpty() && parts.front().isEmpty())
+        parts.removeFirst();
+    return parts;
+}
+
 } // namespace controls

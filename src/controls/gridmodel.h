@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -114,5 +115,8 @@ private:
     Dirty m_dirty;
     bool m_wrapsHeader = false;
 };
+
+/// The entries of a column list: "|a|b" gives a and b.
+QStringList listEntries(const QString &list);
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #include "controls/colorvalue.h"
 #include "controls/grid.h"
 #include "platform/error.h"
+#include "support/gridlook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace controls;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -107,6 +109,9 @@ private slots:
     void fitsWidthsNeverBelowSetUp();
     void fitsWrappedHeights();
     void wrapsHeadersOnlyWhenFittingHeights();
+    void widthsHoldWhatTheyWereMadeFor_data();
+    void widthsHoldWhatTheyWereMadeFor();
+    void scalesAllWidthsByOneFactor();
     void followsTheMouseAndShowsPlainTooltip();
     void endsEditBeforeTheNextGridGetsFocus();
     void reportsKeysAndUserResize();
@@ -613,7 +618,8 @@ void TestGrid::fitsWidthsNeverBelowSetUp()
     grid->fitToContents(0, 2);
     const int fitted = grid->columnWidth(1);
     QVERIFY(fitted > 1000);
-    QVERIFY(fitted / 15 >= grid->view()->fontMetrics().horizontalAdvance(wide));
+    QVERIFY(grid->view()->horizontalHeader()->sectionSize(0) >=
+            grid->view()->fontMetrics().horizontalAdvance(wide));
     QVERIFY(grid->columnWidth(2) > 1000);
 
     grid->setText(3, 1, QStringLiteral("short"));
@@ -627,7 +633,7 @@ void TestGrid::fitsWrappedHeights()
     grid->setFitMode(FitMode::Heights);
     grid->setRowHeights(300);
     grid->setMinimumRowHeight(300);
-    grid->setColumnWidth(1, 1500);
+    grid->setColumnWidth(1, 1000);
     grid->setText(2, 1, QStringLiteral("意匠、構造、電気設備、機械設備、エレベーター設備、外構"));
     grid->setText(3, 1, QStringLiteral("one"));
     grid->fitToContents();
@@ -635,7 +641,7 @@ void TestGrid::fitsWrappedHeights()
     QCOMPARE(grid->rowHeight(3), 300);
     const int tall = grid->rowHeight(2);
     QVERIFY(tall >= 3 * 300);
-    QCOMPARE(grid->columnWidth(1), 1500); // widths stay
+    QCOMPARE(grid->columnWidth(1), 1000); // widths stay
 
     // A narrower column wraps into more lines.
     grid->view()->horizontalHeader()->resizeSection(0, 50);
@@ -668,6 +674,77 @@ void TestGrid::wrapsHeadersOnlyWhenFittingHeights()
         grid->setColumnWidth(1, 600);
         QCOMPARE(grid->rowHeight(0), tall);
     }
+}
+
+void TestGrid::widthsHoldWhatTheyWereMadeFor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("file name of 8 and 3") << u"PLAN0001.PDF"_s << 1400 << QString();
+    QTest::newRow("date") << u"2012-04-01"_s << 1000 << QString();
+    QTest::newRow("five full-width") << u"資料作成日"_s << 1000 << QString();
+    QTest::newRow("list entry wider than the column")
+        << u"発生材関係資料"_s << 1000 << u"|その他資料|発生材関係資料"_s;
+}
+
+void TestGrid::widthsHoldWhatTheyWereMadeFor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, twips);
+    QFETCH(QString, list);
+    // In the grid's own font: a wrapping cell keeps one line, header and row as high as
+    // those of a short text; a fitting column needs no more than its width.
+    for (const FitMode mode : {FitMode::Heights, FitMode::Widths}) {
+        if (mode == FitMode::Widths && !list.isEmpty())
+            continue; // fitting widens the column to the entry, which a list does not need
+        auto grid = makeGrid(4, 2);
+        grid->setFitMode(mode);
+        grid->setRowHeights(300);
+        grid->setMinimumRowHeight(300);
+        grid->setRowHeight(0, 300);
+        grid->setColumnWidth(1, twips);
+        grid->setColumnList(1, list);
+        grid->setText(2, 1, u"a"_s);
+        grid->fitToContents();
+        const int header = grid->rowHeight(0);
+        const int row = grid->rowHeight(2);
+        grid->setText(0, 1, text);
+        grid->setText(1, 1, text);
+        grid->fitToContents();
+        QVERIFY(fitsOneLine(*grid, 1, text));
+        QCOMPARE(cutHeaders(*grid), QStringList());
+        QCOMPARE(grid->rowHeight(0), header);
+        QCOMPARE(grid->rowHeight(1), row);
+        if (list.isEmpty())
+            QCOMPARE(grid->columnWidth(1), twips);
+    }
+}
+
+void TestGrid::scalesAllWidthsByOneFactor()
+{
+    const int twips[] = {525, 1000, 1400, 3390, 9830};
+    auto grid = makeGrid(3, 5);
+    for (int c = 0; c < 5; ++c)
+        grid->setColumnWidth(c, twips[c]);
+    grid->setRowHeights(300);
+    const double scale = grid->widthScale();
+    QVERIFY(scale >= 1);
+    // The widths keep their proportions, and each reads back as set.
+    for (int c = 0; c < 5; ++c) {
+        const int pixels = c == 0 ? grid->view()->verticalHeader()->width()
+                                  : grid->view()->horizontalHeader()->sectionSize(c - 1);
+        QVERIFY2(qAbs(pixels - twips[c] * scale / 15) <= 0.5, qPrintable(QString::number(c)));
+        QCOMPARE(grid->columnWidth(c), twips[c]);
+    }
+    // A width that the user sets reads back at the same scale, and sets the same width again.
+    grid->view()->horizontalHeader()->resizeSection(1, 150);
+    const int read = grid->columnWidth(2);
+    QCOMPARE(read, qRound(150 * 15 / scale));
+    grid->setColumnWidth(3, read);
+    QCOMPARE(grid->view()->horizontalHeader()->sectionSize(2), 150);
+    // Heights are not scaled.
+    QCOMPARE(grid->rowHeight(1), 300);
 }
 
 void TestGrid::followsTheMouseAndShowsPlainTooltip()

@@ -12,6 +12,7 @@
 #include "editor/index/indexgrids.h"
 #include "support/boxes.h"
 #include "support/gridinput.h"
+#include "support/gridlook.h"
 #include "support/windows.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ void TestIndexGrids::setsUpTheGrids()
     // 280 twips are 18.7 pixels: the grid shows 19, 285 twips.
     QCOMPARE(QList<int>({f.rowHeight(1), b.rowHeight(1), r.rowHeight(0)}), QList<int>({300, 285, 300}));
     QCOMPARE(f.fitMode(), fit);
+    QCOMPARE(cutHeaders(f) + cutHeaders(b), QStringList());
     QCOMPARE(QList<int>({f.row(), f.col(), b.row(), r.row(), r.col()}), QList<int>({1, 1, 1, 0, 1}));
     QCOMPARE(r.toolTipText(), u"特記事項がある場合に記入する"_s);
     QCOMPARE(QStringList({editor.grids->facilityFrame()->title(), editor.grids->buildingFrame()->title(),

@@ -5,6 +5,7 @@
 #include "common/programfolder.h"
 #include "construction_docs/documentgrids.h"
 #include "controls/colorvalue.h"
+#include "controls/gridmodel.h"
 #include "design_report/reportgrids.h"
 #include "drawing/drawinggrids.h"
 #include "editor/list/listgridkind.h"
@@ -14,8 +15,10 @@
 #include "platform/codepage.h"
 #include "platform/environment.h"
 #include "support/boxes.h"
+#include "support/dtdcheck.h"
 #include "support/filedialogs.h"
 #include "support/gridinput.h"
+#include "support/gridlook.h"
 #include "support/scratch.h"
 #include "support/testdesktop.h"
 #include "support/windows.h"
@@ -179,6 +182,8 @@ private slots:
 
     void setsUpTheGrids_data();
     void setsUpTheGrids();
+    void columnsHoldWhatTheyWereMadeFor_data();
+    void columnsHoldWhatTheyWereMadeFor();
     void missingCodeListLeavesItsColumnFree_data();
     void missingCodeListLeavesItsColumnFree();
     void typedFileNameNamesItsSoftware_data() { addKinds(); }
@@ -282,8 +287,44 @@ void TestListGrids::setsUpTheGrids()
              QList<int>({editor.shape.firstItem, editor.shape.firstItem + recordCols - 2,
                          editor.shape.originalName, editor.shape.originalName + 1, editor.shape.reserve}));
     QCOMPARE(d.fitMode(), fit);
+    QCOMPARE(cutHeaders(d) + cutHeaders(o), QStringList());
     QCOMPARE(d.columnList(listColumn), list);
     QCOMPARE(editor.grids->remarkBox().index(), editor.shape.remark);
+    QVERIFY(boxes.verify());
+}
+
+void TestListGrids::columnsHoldWhatTheyWereMadeFor_data()
+{
+    QTest::addColumn<ListFileKind>("kind");
+    for (const ListFileKind &kind : allListKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind;
+}
+
+void TestListGrids::columnsHoldWhatTheyWereMadeFor()
+{
+    QFETCH(ListFileKind, kind);
+    // With the code lists that the program ships. Where cells wrap, every entry, chosen, keeps
+    // one line; where they do not, the column widens to it.
+    platform::setProgramFolder(QDir(shippedDtdFolder() + u"/.."_s).absolutePath());
+    const auto restore = qScopeGuard([this] { platform::setProgramFolder(at(u"prog"_s)); });
+    ExpectBoxes boxes;
+    Editor editor(kind);
+    Grid &records = editor.records();
+    QStringList wrapped;
+    int lists = 0;
+    for (int col = 1; col < records.cols(); ++col) {
+        const QStringList entries = listEntries(records.columnList(col));
+        lists += entries.isEmpty() ? 0 : 1;
+        for (const QString &entry : entries) {
+            if (records.fitMode() == FitMode::Heights && !fitsOneLine(records, col, entry))
+                wrapped.append(entry);
+        }
+    }
+    QCOMPARE(wrapped, QStringList());
+    QVERIFY(lists > 0);
+    QVERIFY(fitsOneLine(records, editor.shape.fileColumn, u"PLAN0001.PDF"_s));
+    if (!kind.drawing)
+        QVERIFY(fitsOneLine(records, 4, u"2012-04-01"_s)); // 資料作成日
     QVERIFY(boxes.verify());
 }
 
