@@ -9,6 +9,7 @@
 #include "common/gridroutines.h"
 #include "common/lengthcut.h"
 #include "common/text.h"
+#include "controls/elidedlabel.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
@@ -181,8 +182,8 @@ void ListGrids::Impl::buildChooserFrame(QWidget *parent)
     chooser = new QComboBox(chooserFrame);
     chooser->setObjectName(QStringLiteral("cboFileName"));
     chooser->setToolTip(QString::fromUtf16(t.toolTip));
-    firstLabel = new controls::Label(QString(), chooserFrame);
-    secondLabel = new controls::Label(QString(), chooserFrame);
+    firstLabel = new controls::ElidedLabel(QString(), chooserFrame);
+    secondLabel = new controls::ElidedLabel(QString(), chooserFrame);
     grid->addWidget(addLabel(t.hintFirst, chooserFrame), 0, 0, 1, 2);
     grid->addWidget(addLabel(t.hintSecond, chooserFrame), 1, 0, 1, 2);
     grid->addWidget(addLabel(t.nameLabel, chooserFrame), 2, 0);
@@ -284,8 +285,8 @@ void ListGrids::Impl::refillChooser()
 
 void ListGrids::Impl::emptyChosen()
 {
-    firstLabel->clear();
-    secondLabel->clear();
+    firstLabel->setText(QString());
+    secondLabel->setText(QString());
     for (ListGridRole role : {kOriginalGrid, kReservedGrid}) {
         controls::Grid &g = grid(role);
         g.clear();
