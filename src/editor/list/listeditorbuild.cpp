@@ -27,7 +27,6 @@ void ListEditor::build()
     for (int tab = 0; tab < 2; ++tab)
         m_tabs->setTabToolTip(tab, controls::plainToolTip(QString::fromUtf16(m_kind.tabTips[tab])));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tab_Click(); });
-    m_tabs->setCornerWidget(takeGuideBar(), Qt::TopRightCorner);
 
     m_delete = addCommand(QStringLiteral("管理ファイル削除"), QStringLiteral("cmdDelete"));
     if (m_kind.blueDeleteButton) {
