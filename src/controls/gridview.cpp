@@ -63,6 +63,9 @@ GridView::GridView(Grid &grid, GridModel &model) : QTableView(&grid), m_grid(gri
         connect(header, &QHeaderView::sectionResized, this, &GridView::sectionResized);
     }
     horizontalHeader()->setSectionsMovable(false);
+    // A column wider than the grid (a long 予備 entry) can be read to its end; by columns
+    // the grid could not scroll within its last one.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 std::pair<int, int> GridView::cellAt(const QWidget *widget, QPoint point) const

@@ -23,7 +23,6 @@ namespace editor {
 namespace {
 
 const QString kSizeCaption = QStringLiteral("合計サイズ：");
-constexpr int kGuideBarRightMargin = 4; ///< pixels
 
 /// The error trap of the save command, whose box may carry another icon than the stop icon.
 template <typename Body> void trapWithIcon(const QString &title, controls::Icon icon, Body &&body)
@@ -55,15 +54,15 @@ EditorWindow::EditorWindow(const WindowKind &kind, Shell &shell, QWidget *parent
     connect(m_check, &QPushButton::clicked, this, &EditorWindow::cmdCheck_Click);
     connect(m_close, &QPushButton::clicked, this, &EditorWindow::cmdRet_Click);
 
-    m_guideBar = new QWidget(this);
-    auto *guides = new QHBoxLayout(m_guideBar);
-    guides->setContentsMargins(0, 0, 0, 0);
-    guides->addWidget(m_guides[0]);
-    guides->addWidget(m_guides[1]);
     m_commands = {m_save, m_display, m_check, m_close};
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(4, 4, 4, 4);
-    m_layout->addWidget(makeCaptionStrip(QString::fromUtf16(kind.caption)));
+    // The guide buttons beside the caption, where the row has room to spare.
+    auto *top = new QHBoxLayout;
+    top->addWidget(makeCaptionStrip(QString::fromUtf16(kind.caption)), 1);
+    top->addWidget(m_guides[0]);
+    top->addWidget(m_guides[1]);
+    m_layout->addLayout(top);
 }
 
 QLabel *EditorWindow::makeCaptionStrip(const QString &caption)
@@ -83,15 +82,6 @@ QLabel *EditorWindow::makeCaptionStrip(const QString &caption)
     return strip;
 }
 
-QWidget *EditorWindow::takeGuideBar()
-{
-    m_guideBarTaken = true;
-    // Placed beside the tabs it ends at the window's edge, which would cut off the border
-    // of the last button.
-    m_guideBar->layout()->setContentsMargins(0, 0, kGuideBarRightMargin, 0);
-    return m_guideBar;
-}
-
 QPushButton *EditorWindow::makeButton(const QString &text, const QString &objectName)
 {
     auto *button = new QPushButton(text, this);
@@ -109,12 +99,6 @@ QPushButton *EditorWindow::addCommand(const QString &text, const QString &object
 
 void EditorWindow::setBody(QWidget *body, QWidget *bottom)
 {
-    if (!m_guideBarTaken) {
-        auto *top = new QHBoxLayout;
-        top->addStretch();
-        top->addWidget(m_guideBar);
-        m_layout->addLayout(top);
-    }
     m_layout->addWidget(body, 1);
     auto *commands = new QHBoxLayout;
     for (QPushButton *button : std::as_const(m_commands))

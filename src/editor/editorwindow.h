@@ -1,8 +1,8 @@
 #pragma once
-// What every editor window shares: its caption as a strip at its top, the two guide buttons,
-// the command buttons 管理ファイル保存, 管理ファイル表示, 入力項目チェック and 閉じる at its
-// bottom with their flows, the size labels, the read-only switch and closing with the
-// discard question.
+// What every editor window shares: its caption as a strip at its top with the two guide
+// buttons beside it, the command buttons 管理ファイル保存, 管理ファイル表示, 入力項目チェック
+// and 閉じる at its bottom with their flows, the size labels, the read-only switch and
+// closing with the discard question.
 //
 // A window of a kind supplies its body and the few steps that only it knows (writing its
 // model, checking it, the guide page of what it shows). Each command first takes in what
@@ -77,11 +77,9 @@ protected:
     /// The management file: fileName below the root.
     virtual QString filePath() const;
 
-    /// Puts the body between the guide buttons and the command buttons, and the status bar
-    /// (or any other widget) below all.
+    /// Puts the body between the caption with the guide buttons and the command buttons,
+    /// and the status bar (or any other widget) below all.
     void setBody(QWidget *body, QWidget *bottom);
-    /// The two guide buttons, for the body to place (beside its tabs, say) before setBody.
-    QWidget *takeGuideBar();
     /// A size label for the body ("合計サイズ：" until the file was read).
     QLabel *makeSizeLabel(const QString &objectName, QWidget *parent);
     /// "合計サイズ： ", the size of everything below the root, " MB" in every size label.
@@ -138,8 +136,6 @@ private:
     QPushButton *m_display;
     QPushButton *m_check;
     QPushButton *m_close;
-    QWidget *m_guideBar;
-    bool m_guideBarTaken = false;
     QVBoxLayout *m_layout;
     QList<QPushButton *> m_commands;
     QList<QPointer<QLabel>> m_sizeLabels;

@@ -3,6 +3,9 @@
 #include "controls/colorvalue.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
 
 namespace editor {
 
@@ -41,6 +44,18 @@ void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<G
     }
     grid.setToolTipText(shape.wholeGuide);
     grid.setCurrentCell(first, 1);
+}
+
+int widthOfColumns(const controls::Grid &grid)
+{
+    const QTableView &view = *grid.view();
+    const QHeaderView &numbers = *view.verticalHeader();
+    // The set-up fixes the row numbers' width.
+    const int numberWidth = numbers.isHidden()                                 ? 0
+                            : numbers.minimumWidth() == numbers.maximumWidth() ? numbers.minimumWidth()
+                                                                               : numbers.sizeHint().width();
+    return numberWidth + view.horizontalHeader()->length() +
+           view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view) + 2 * view.frameWidth();
 }
 
 void setGridEditable(controls::Grid &grid, QCheckBox &rowSelect, bool editable)

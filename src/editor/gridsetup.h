@@ -38,6 +38,10 @@ struct GridShape {
 /// platform::Error on a fault.
 void setUpGrid(controls::Grid &grid, const GridShape &shape, const std::vector<GridColumnLook> &columns);
 
+/// The width in pixels at which the grid shows each of its columns whole, as wide as it
+/// stands now, beside the row numbers and a vertical scroll bar.
+int widthOfColumns(const controls::Grid &grid);
+
 /// The read-only switch of one grid with its row-select box: edits by keyboard and mouse
 /// or none, the text black or grey, the box enabled or not.
 void setGridEditable(controls::Grid &grid, QCheckBox &rowSelect, bool editable);

@@ -159,7 +159,9 @@ QWidget *frmStart::openMainFrame()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     connect(frame, &frmMdi::unloaded, this, &frmStart::MDIForm_Unload);
     m_frame = frame;
-    frame->show();
+    // The editors need the whole screen of a small laptop; the frame's own size, centred,
+    // is what it takes when the user restores it.
+    frame->showMaximized();
     frame->raise();
     frame->activateWindow();
     hide();

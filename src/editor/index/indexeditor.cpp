@@ -60,7 +60,6 @@ IndexEditor::IndexEditor(const IndexEditorKind &kind, editor::Shell &shell, QWid
     for (int tab = 0; tab < 2; ++tab)
         m_tabs->setTabToolTip(tab, controls::plainToolTip(QString::fromUtf16(kind.tabTips[tab])));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tabBasicInf_Click(); });
-    m_tabs->setCornerWidget(takeGuideBar(), Qt::TopRightCorner);
 
     m_status = new controls::StatusBar(this);
     m_status->setObjectName(QStringLiteral("sbStatusBar"));

@@ -111,18 +111,22 @@ void IndexGrids::Impl::build(IndexGridRole role, int baseItem, const IndexRowTit
         chosen->addWidget(lblIndex, 1);
         column->addLayout(chosen);
     }
+    // The row commands beside the grid rather than below it: the three grids share the
+    // height of a small screen.
+    auto *row = new QHBoxLayout;
     p.grid = new controls::Grid(p.frame);
     p.grid->setObjectName(QString::fromUtf16(layout.name));
-    column->addWidget(p.grid, 1);
-    auto *buttons = new QHBoxLayout;
+    row->addWidget(p.grid, 1);
+    auto *buttons = new QVBoxLayout;
     p.rowSelect = new QCheckBox(QStringLiteral("行選択"), p.frame);
     auto *deleteButton = new QPushButton(QStringLiteral("行削除"), p.frame);
     auto *insertButton = new QPushButton(QStringLiteral("行挿入"), p.frame);
     buttons->addWidget(p.rowSelect);
-    buttons->addStretch(1);
     buttons->addWidget(deleteButton);
     buttons->addWidget(insertButton);
-    column->addLayout(buttons);
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    column->addLayout(row, 1);
 
     controls::trapErrors(title(QString::fromUtf16(layout.setUpName)),
                          [&] { setUpIndexGrid(*p.grid, layout, baseItem, kind.fit); });

@@ -6,7 +6,6 @@
 #include "controls/statusbar.h"
 #include "editor/list/listgrids.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +27,6 @@ void ListEditor::build()
     for (int tab = 0; tab < 2; ++tab)
         m_tabs->setTabToolTip(tab, controls::plainToolTip(QString::fromUtf16(m_kind.tabTips[tab])));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tab_Click(); });
-    m_tabs->setCornerWidget(takeGuideBar(), Qt::TopRightCorner);
 
     closeButton()->setIcon(shell().exitPicture()); // a small picture beside 閉じる
     m_delete = addCommand(QStringLiteral("管理ファイル削除"), QStringLiteral("cmdDelete"));
@@ -61,18 +59,15 @@ QWidget *ListEditor::buildFirstTab()
 
 QWidget *ListEditor::buildSecondTab()
 {
-    // The chooser above the original files on the left, その他 on the right: stacked, the
-    // three would leave the grids a few rows on a 768-pixel screen.
+    // The chooser, the original files and その他 one above the other, each as wide as the
+    // page: side by side, the two grids would each show half their columns.
     auto *page = new QWidget;
-    auto *layout = new QGridLayout(page);
+    auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_grids->chooserFrame(), 0, 0);
-    layout->addWidget(m_grids->originalFrame(), 1, 0);
-    layout->addWidget(m_grids->otherFrame(), 0, 1, 2, 1);
-    layout->setRowStretch(1, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    layout->addWidget(buildSizeLabels(1, page), 2, 0, 1, 2);
+    layout->addWidget(m_grids->chooserFrame());
+    layout->addWidget(m_grids->originalFrame(), 1);
+    layout->addWidget(m_grids->otherFrame(), 1);
+    layout->addWidget(buildSizeLabels(1, page));
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "common/gridroutines.h"
 #include "common/lengthcut.h"
 #include "common/text.h"
+#include "controls/elidedlabel.h"
 #include "controls/errortrap.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
@@ -181,8 +182,8 @@ void ListGrids::Impl::buildChooserFrame(QWidget *parent)
     chooser = new QComboBox(chooserFrame);
     chooser->setObjectName(QStringLiteral("cboFileName"));
     chooser->setToolTip(QString::fromUtf16(t.toolTip));
-    firstLabel = new controls::Label(QString(), chooserFrame);
-    secondLabel = new controls::Label(QString(), chooserFrame);
+    firstLabel = new controls::ElidedLabel(QString(), chooserFrame);
+    secondLabel = new controls::ElidedLabel(QString(), chooserFrame);
     grid->addWidget(addLabel(t.hintFirst, chooserFrame), 0, 0, 1, 2);
     grid->addWidget(addLabel(t.hintSecond, chooserFrame), 1, 0, 1, 2);
     grid->addWidget(addLabel(t.nameLabel, chooserFrame), 2, 0);
@@ -208,18 +209,28 @@ void ListGrids::Impl::buildOriginalFrame(QWidget *parent)
 void ListGrids::Impl::buildOtherFrame(QWidget *parent)
 {
     otherFrame = new QGroupBox(QStringLiteral("その他"), parent);
-    auto *column = new QVBoxLayout(otherFrame);
-    column->addWidget(new controls::Label(QStringLiteral("受注者説明文"), otherFrame));
+    // The remark beside the 予備 grid, which gets the room that its column needs first:
+    // one above the other, the two would show a few lines each.
+    auto *row = new QHBoxLayout(otherFrame);
+    auto *left = new QVBoxLayout;
+    left->addWidget(new controls::Label(QStringLiteral("受注者説明文"), otherFrame));
     remark = new controls::MultiLineTextBox(otherFrame);
     remark->setObjectName(QStringLiteral("txtInput"));
     remark->setIndex(kind.remarkItem);
     remark->setToolTip(QString::fromUtf16(kind.texts.remarkToolTip));
-    column->addWidget(remark);
-    column->addWidget(addLabel(kind.reserved.caption, otherFrame));
-    controls::Grid *reserved = addGrid(kReservedGrid, otherFrame);
+    left->addWidget(remark, 1);
+    row->addLayout(left, 1);
+
+    auto *reservedColumn = new QWidget(otherFrame);
+    auto *right = new QVBoxLayout(reservedColumn);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(addLabel(kind.reserved.caption, reservedColumn));
+    controls::Grid *reserved = addGrid(kReservedGrid, reservedColumn);
     reserved->setToolTip(QString::fromUtf16(kind.texts.reservedToolTip));
-    column->addWidget(reserved, 1);
-    column->addLayout(addRowButtons(kReservedGrid, otherFrame));
+    right->addWidget(reserved, 1);
+    right->addLayout(addRowButtons(kReservedGrid, reservedColumn));
+    reservedColumn->setMaximumWidth(editor::widthOfColumns(*reserved));
+    row->addWidget(reservedColumn, 3);
 
     remark->setKeyFilter([](int code) {
         if (code == '\r' || code == '\n') {
@@ -284,8 +295,8 @@ void ListGrids::Impl::refillChooser()
 
 void ListGrids::Impl::emptyChosen()
 {
-    firstLabel->clear();
-    secondLabel->clear();
+    firstLabel->setText(QString());
+    secondLabel->setText(QString());
     for (ListGridRole role : {kOriginalGrid, kReservedGrid}) {
         controls::Grid &g = grid(role);
         g.clear();

@@ -18,7 +18,7 @@ class QCheckBox;
 class QPushButton;
 
 namespace controls {
-class Label;
+class ElidedLabel;
 }
 
 enum ListGridRole { kRecordGrid, kOriginalGrid, kReservedGrid, kListGridRoles };
@@ -45,8 +45,8 @@ public:
     QGroupBox *originalFrame = nullptr;
     QGroupBox *otherFrame = nullptr;
     QComboBox *chooser = nullptr;
-    controls::Label *firstLabel = nullptr;
-    controls::Label *secondLabel = nullptr;
+    controls::ElidedLabel *firstLabel = nullptr; ///< a long name must not widen the window
+    controls::ElidedLabel *secondLabel = nullptr;
     controls::MultiLineTextBox *remark = nullptr;
     ListFile *model = nullptr;
     bool editable = true;
