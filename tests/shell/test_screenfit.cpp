@@ -5,6 +5,7 @@
 #include "fullvalues.h"
 #include "shell/checkwindow.h"
 #include "shell/road.h"
+#include "support/gridlook.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -109,21 +110,14 @@ QStringList unscrollable(const QWidget &editor)
     return faults;
 }
 
-/// A header whose text does not fit its column on one line.
+/// The headers of the editor's visible grids that do not show whole.
 QStringList cutHeaders(const QWidget &editor)
 {
     QStringList cut;
     for (const controls::Grid *grid : editor.findChildren<controls::Grid *>()) {
-        if (!grid->isVisible() || grid->fixedRows() == 0)
-            continue;
-        const QHeaderView *header = grid->view()->horizontalHeader();
-        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int col = grid->fixedCols(); col < grid->cols(); ++col) {
-            const QString text = grid->text(0, col);
-            const int needs = header->fontMetrics().horizontalAdvance(text) + margins;
-            const int has = header->sectionSize(col - grid->fixedCols());
-            if (needs > has)
-                cut << u"%1 %2 (%3 of %4 px)"_s.arg(grid->objectName(), text).arg(has).arg(needs);
+        if (grid->isVisible()) {
+            for (const QString &header : ::cutHeaders(*grid))
+                cut << grid->objectName() + u' ' + header;
         }
     }
     return cut;
@@ -238,9 +232,6 @@ void TestScreenFit::editorFits()
     }
     QVERIFY(road::goBack(start));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
-    // The drawing grids' widths are those set for another system's narrower font.
-    QEXPECT_FAIL("DRAWING", "headers wider than their columns", Continue);
-    QEXPECT_FAIL("DRAWINGF", "headers wider than their columns", Continue);
     QVERIFY2(cut.isEmpty(), qPrintable(u"cut headers: "_s + cut.join(u", "_s)));
 }
 
