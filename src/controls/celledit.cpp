@@ -231,32 +231,42 @@ bool CellEdit::inComposition(int shown, int *offset) const
     return isComposing() && *offset >= 0 && *offset <= m_preedit.size();
 }
 
+QRect CellEdit::grownRect() const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent || !parent->rect().intersects(m_cell))
+        return m_cell;
+    const QRect bounds = parent->rect();
+    // The margins around the text and room for the caret after it.
+    const QSize extra = size() - textArea().size() + QSize(caretWidth(), 0);
+    // As wide as one line needs, up to the far side of the bounds (or half their width when
+    // the cell is close to it: then it grows back over the cells before); then as tall as the
+    // lines need. Only when the bounds are too low for that does it take their whole width.
+    const int farSide = bounds.right() + 1 - std::max(m_cell.left(), bounds.left());
+    const int whole = std::max(m_cell.width(), bounds.width()) - extra.width();
+    int room = std::max({m_cell.width(), farSide, bounds.width() / 2}) - extra.width();
+    auto layout = layOut(room);
+    if (room < whole && wrappedHeight(*layout) + extra.height() > bounds.height()) {
+        room = whole;
+        layout = layOut(room);
+    }
+    int textWidth = room;
+    if (layout->lineCount() == 1) {
+        const QTextLine line = layout->lineAt(0);
+        textWidth = int(std::ceil(std::max(line.naturalTextWidth(), line.cursorToX(line.textLength()))));
+    }
+    const int width = std::max(m_cell.width(), textWidth + extra.width());
+    const int textHeight = int(std::ceil(wrappedHeight(*layout)));
+    const int height = std::max(m_cell.height(), std::min(textHeight + extra.height(), bounds.height()));
+    return {placed(m_cell.left(), m_cell.width(), width, bounds.left(), bounds.right()),
+            placed(m_cell.top(), m_cell.height(), height, bounds.top(), bounds.bottom()), width, height};
+}
+
 void CellEdit::fitToText()
 {
     if (!wraps())
         return;
-    const QWidget *parent = parentWidget();
-    QRect wanted = m_cell;
-    if (parent && parent->rect().intersects(m_cell)) {
-        const QRect bounds = parent->rect();
-        // The margins around the text and room for the caret after it.
-        const QSize extra = size() - textArea().size() + QSize(caretWidth(), 0);
-        // As wide as one line needs, up to the bounds; then as tall as the lines need.
-        const int room = std::max(m_cell.width(), bounds.width()) - extra.width();
-        const auto layout = layOut(room);
-        int textWidth = room;
-        if (layout->lineCount() == 1) {
-            const QTextLine line = layout->lineAt(0);
-            textWidth = int(std::ceil(std::max(line.naturalTextWidth(), line.cursorToX(line.textLength()))));
-        }
-        const int width = std::max(m_cell.width(), textWidth + extra.width());
-        const int textHeight = int(std::ceil(wrappedHeight(*layout)));
-        const int height = std::max(m_cell.height(), std::min(textHeight + extra.height(), bounds.height()));
-        wanted = QRect(placed(m_cell.left(), m_cell.width(), width, bounds.left(), bounds.right()),
-                       placed(m_cell.top(), m_cell.height(), height, bounds.top(), bounds.bottom()), width,
-                       height);
-    }
-    if (geometry() != wanted)
+    if (const QRect wanted = grownRect(); geometry() != wanted)
         setGeometry(wanted);
 
     // A text that does not fit even so shows the line of the caret.

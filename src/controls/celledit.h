@@ -9,10 +9,10 @@
 //
 // Told the cell that it edits (setCellRect), the editor shows its whole value, and what
 // an input method is composing in it, wrapped: it covers the cell and grows from it,
-// wider up to the width of its parent and then taller, never beyond its parent; only
-// a text that even its whole parent cannot hold scrolls inside it, to the caret. The
-// value stays one line: the wrapping is only how it is shown, and every key does what
-// it does in a line edit. Without a cell (the line of a combo box) it is a plain line edit.
+// wider to the right and then taller, never beyond its parent; only a text that even its
+// whole parent cannot hold scrolls inside it, to the caret. The value stays one line: the
+// wrapping is only how it is shown, and every key does what it does in a line edit.
+// Without a cell (the line of a combo box) it is a plain line edit.
 
 #include <QBasicTimer>
 #include <QLineEdit>
@@ -78,6 +78,8 @@ private:
     /// Whether a shown position lies in the composition; *offset is its place there.
     bool inComposition(int shown, int *offset) const;
 
+    /// Where the editor shows its whole text, in its parent.
+    QRect grownRect() const;
     /// Sizes and places the editor to show its text, and scrolls it to the caret.
     void fitToText();
     void showCaret();

@@ -564,6 +564,7 @@ void TestGrid::showsTheWholeValueWhileEditing()
     const QString value = QStringLiteral("保有水平耐力計算書") + typed;
     QCOMPARE(grid->editText(), value);
     QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
+    QCOMPARE(openEditor(*grid)->x(), cell.x()); // the value starts at its cell, with room on the right
     // And a composition after it.
     compose(word);
     QVERIFY2(hidesText(*grid, 1, 2, value + word).isEmpty(),
