@@ -20,9 +20,9 @@ namespace controls {
 
 namespace {
 
-// The blank that a line edit leaves around its text.
+// The blank that a line edit leaves on each side of its text. None above and below: a row
+// that fits its height to the wrapped text holds it with no more.
 constexpr int kHorizontalMargin = 2;
-constexpr int kVerticalMargin = 1;
 
 bool fitsCell(char32_t c)
 {
@@ -138,9 +138,10 @@ void CellEdit::confirmComposition()
         QGuiApplication::inputMethod()->reset();
 }
 
-void CellEdit::setCellRect(const QRect &cell)
+void CellEdit::setCellRect(const QRect &cell, Qt::Orientation growth)
 {
     m_cell = cell;
+    m_growth = growth;
     fitToText();
 }
 
@@ -178,9 +179,7 @@ int CellEdit::caretWidth() const
 
 QRect CellEdit::textArea() const
 {
-    return contentsRect()
-        .marginsRemoved(textMargins())
-        .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+    return contentsRect().marginsRemoved(textMargins()).adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
 
 std::unique_ptr<QTextLayout> CellEdit::layOut(int lineWidth) const
@@ -239,16 +238,21 @@ QRect CellEdit::grownRect() const
     const QRect bounds = parent->rect();
     // The margins around the text and room for the caret after it.
     const QSize extra = size() - textArea().size() + QSize(caretWidth(), 0);
-    // As wide as one line needs, up to the far side of the bounds (or half their width when
-    // the cell is close to it: then it grows back over the cells before); then as tall as the
-    // lines need. Only when the bounds are too low for that does it take their whole width.
+    // Growing to the right, as wide as one line needs, up to the far side of the bounds (or
+    // half their width when the cell is close to it: then back over the cells before), then
+    // as tall as the lines need; growing down, as tall as the lines need at the cell's width
+    // first. The whole width of the bounds only when they are too low for that.
     const int farSide = bounds.right() + 1 - std::max(m_cell.left(), bounds.left());
-    const int whole = std::max(m_cell.width(), bounds.width()) - extra.width();
-    int room = std::max({m_cell.width(), farSide, bounds.width() / 2}) - extra.width();
-    auto layout = layOut(room);
-    if (room < whole && wrappedHeight(*layout) + extra.height() > bounds.height()) {
-        room = whole;
+    const int wide = std::max({m_cell.width(), farSide, bounds.width() / 2});
+    const int widths[] = {m_growth == Qt::Vertical ? m_cell.width() : wide, wide,
+                          std::max(m_cell.width(), bounds.width())};
+    int room = 0;
+    std::unique_ptr<QTextLayout> layout;
+    for (const int width : widths) {
+        room = width - extra.width();
         layout = layOut(room);
+        if (wrappedHeight(*layout) + extra.height() <= bounds.height())
+            break;
     }
     int textWidth = room;
     if (layout->lineCount() == 1) {

@@ -8,9 +8,9 @@
 // composition ends.
 //
 // Told the cell that it edits (setCellRect), the editor shows its whole value, and what
-// an input method is composing in it, wrapped: it covers the cell and grows from it,
-// wider to the right and then taller, never beyond its parent; only a text that even its
-// whole parent cannot hold scrolls inside it, to the caret. The value stays one line: the
+// an input method is composing in it, wrapped: it covers the cell and grows from it, wider
+// and taller, never beyond its parent; only a text that even its whole parent cannot hold
+// scrolls inside it, to the caret. The value stays one line: the
 // wrapping is only how it is shown, and every key does what it does in a line edit.
 // Without a cell (the line of a combo box) it is a plain line edit.
 
@@ -33,8 +33,10 @@ public:
     /// Takes the text being composed into the text, as if the input method had confirmed it.
     void confirmComposition();
 
-    /// The rectangle of the edited cell, in the parent's coordinates.
-    void setCellRect(const QRect &cell);
+    /// The rectangle of the edited cell, in the parent's coordinates, and where the editor
+    /// grows first when the cell cannot show its text: to the right, as a column that fits its
+    /// width to the text would, or down, as a row that fits its height to the wrapped text.
+    void setCellRect(const QRect &cell, Qt::Orientation growth);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -90,7 +92,8 @@ private:
     QList<QTextLayout::FormatRange> m_preeditFormats; ///< relative to the composition's start
     bool m_pending = false;
 
-    QRect m_cell;     ///< invalid: a plain line edit
+    QRect m_cell; ///< invalid: a plain line edit
+    Qt::Orientation m_growth = Qt::Horizontal;
     int m_scroll = 0; ///< pixels of text scrolled out at the top
     QBasicTimer m_blink;
     bool m_caretOn = true;

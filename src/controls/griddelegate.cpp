@@ -170,8 +170,11 @@ void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // It grows as the cell will show the value after the edit: wider in a grid that fits its
+    // widths, wrapped at the column's width in one that fits its heights.
     if (auto *line = qobject_cast<CellEdit *>(editor))
-        line->setCellRect(editor->geometry());
+        line->setCellRect(editor->geometry(),
+                          m_grid.fitMode() == FitMode::Heights ? Qt::Vertical : Qt::Horizontal);
 }
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)

@@ -156,6 +156,7 @@ private slots:
     void showsTheWholeValueWhileEditing();
     void growsOnlyWithinTheViewport_data();
     void growsOnlyWithinTheViewport();
+    void growsDownWhereRowsFitTheirText();
     void offersAndTakesDroppedFiles();
     void selectsBlocksAndRows();
     void currentCellShowsItsOwnColour_data();
@@ -599,7 +600,10 @@ void TestGrid::showsTheWholeValueWhileEditing()
 
     // A value read from a file shows whole as the edit opens.
     grid->startEdit();
-    QVERIFY(openEditor(*grid)->height() > cell.height());
+    const QRect opened = openEditor(*grid)->geometry();
+    press(Qt::Key_End);
+    QCOMPARE(openEditor(*grid)->geometry(), opened);
+    QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
 }
 
 void TestGrid::growsOnlyWithinTheViewport_data()
@@ -633,6 +637,26 @@ void TestGrid::growsOnlyWithinTheViewport()
     QVERIFY(editor->geometry().contains(caretSeen(*grid)));
     press(Qt::Key_Home);
     QVERIFY(editor->geometry().contains(caretSeen(*grid)));
+}
+
+void TestGrid::growsDownWhereRowsFitTheirText()
+{
+    // As the cell will show the value: wrapped at the column's width.
+    auto grid = makeGrid();
+    grid->setFitMode(FitMode::Heights);
+    grid->setCurrentCell(1, 2);
+    const QString text = QStringLiteral("保有水平耐力計算書 of the main structure");
+    type(text);
+    const QRect cell = grid->cellRect(1, 2);
+    QLineEdit *editor = openEditor(*grid);
+    QCOMPARE(editor->x(), cell.x());
+    QCOMPARE(editor->width(), cell.width());
+    QVERIFY2(hidesText(*grid, 1, 2, text).isEmpty(), qPrintable(hidesText(*grid, 1, 2, text)));
+    // The row fits the value after the edit, and the next edit keeps to it.
+    press(Qt::Key_Return);
+    grid->fitToContents();
+    grid->startEdit();
+    QCOMPARE(openEditor(*grid)->geometry().height(), grid->cellRect(1, 2).height());
 }
 
 void TestGrid::offersAndTakesDroppedFiles()
