@@ -10,9 +10,9 @@
 // Told the cell that it edits (setCellRect), the editor shows its whole value, and what
 // an input method is composing in it, wrapped: it covers the cell and grows from it, wider
 // and taller, never beyond its parent; only a text that even its whole parent cannot hold
-// scrolls inside it, to the caret. The value stays one line: the
-// wrapping is only how it is shown, and every key does what it does in a line edit.
-// Without a cell (the line of a combo box) it is a plain line edit.
+// scrolls inside it, to the caret. The value stays one line: the wrapping is only how it
+// is shown, and every key does what it does in a line edit. Without a cell (the line of a
+// combo box) it is a plain line edit.
 
 #include <QBasicTimer>
 #include <QLineEdit>
