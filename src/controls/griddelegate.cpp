@@ -157,6 +157,17 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         model->setData(index, line->text(), Qt::EditRole);
 }
 
+void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // It grows as the cell will show the value after the edit: wider in a grid that fits its
+    // widths, wrapped at the column's width in one that fits its heights.
+    if (auto *line = qobject_cast<CellEdit *>(editor))
+        line->setCellRect(editor->geometry(),
+                          m_grid.fitMode() == FitMode::Heights ? Qt::Vertical : Qt::Horizontal);
+}
+
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QWidget *>(object);

@@ -1,6 +1,6 @@
 #pragma once
-// Makes and feeds the editors of a grid's cells: a one-line editor, or an editable
-// combo box for a column with a list of choices.
+// Makes, feeds and places the editors of a grid's cells: a one-line editor, or an
+// editable combo box for a column with a list of choices.
 
 #include <QStyledItemDelegate>
 
@@ -22,6 +22,9 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    /// The one-line editor grows from its cell to show its whole text; the list editor keeps to its cell.
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

@@ -7,7 +7,8 @@
 namespace controls {
 
 std::unique_ptr<QTextLayout> wrappedLayout(const QString &text, const QFont &font, int lineWidth,
-                                           Qt::Alignment alignment)
+                                           Qt::Alignment alignment,
+                                           const QList<QTextLayout::FormatRange> &formats)
 {
     QString shown = text;
     shown.replace(u'\n', QChar::LineSeparator);
@@ -15,6 +16,7 @@ std::unique_ptr<QTextLayout> wrappedLayout(const QString &text, const QFont &fon
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
+    layout->setFormats(formats);
     qreal y = 0;
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {

@@ -13,9 +13,11 @@ class QWidget;
 
 namespace controls {
 
-/// The text laid out in lines of the given width, with the horizontal part of the alignment.
+/// The text laid out in lines of the given width, with the horizontal part of the alignment
+/// and the formats of parts of it (an input method's composition).
 std::unique_ptr<QTextLayout> wrappedLayout(const QString &text, const QFont &font, int lineWidth,
-                                           Qt::Alignment alignment = Qt::AlignLeft);
+                                           Qt::Alignment alignment = Qt::AlignLeft,
+                                           const QList<QTextLayout::FormatRange> &formats = {});
 
 /// The height of the laid-out lines.
 qreal wrappedHeight(const QTextLayout &layout);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -21,6 +22,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -79,6 +81,57 @@ void click(Grid &grid, int row, int col, Qt::KeyboardModifiers modifiers = Qt::N
     QTest::mouseClick(grid.cellWidget(row, col), Qt::LeftButton, modifiers, grid.cellRect(row, col).center());
 }
 
+/// The shown editor of a plain cell.
+QLineEdit *openEditor(const Grid &grid)
+{
+    for (QLineEdit *editor : grid.view()->viewport()->findChildren<QLineEdit *>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+/// The caret as the input method sees it, in the viewport's coordinates.
+QRect caretSeen(const Grid &grid)
+{
+    const QRect inWindow = QGuiApplication::inputMethod()->cursorRectangle().toAlignedRect();
+    const QWidget *viewport = grid.view()->viewport();
+    return {viewport->mapFrom(viewport->window(), inWindow.topLeft()), inWindow.size()};
+}
+
+QString shown(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+/// Why the open editor of a cell does not show the whole of a text with the caret at its
+/// end, empty when it does. It lies inside the viewport and covers the cell; the caret is
+/// inside it, as many lines below its top as the text needs at least at the editor's width.
+QString hidesText(const Grid &grid, int row, int col, const QString &text)
+{
+    const QLineEdit *editor = openEditor(grid);
+    if (!editor)
+        return QStringLiteral("no editor");
+    const QRect viewport = grid.view()->viewport()->rect();
+    const QRect box = editor->geometry();
+    const QRect cell = grid.cellRect(row, col) & viewport;
+    const QRect caret = caretSeen(grid);
+    const QFontMetrics metrics(editor->font());
+    const int lines = int(std::ceil(double(metrics.horizontalAdvance(text)) / box.width()));
+    if (!viewport.contains(box))
+        return QStringLiteral("the editor %1 leaves the viewport %2").arg(shown(box), shown(viewport));
+    if (!box.contains(cell.adjusted(2, 2, -2, -2)))
+        return QStringLiteral("the editor %1 leaves the cell %2 uncovered").arg(shown(box), shown(cell));
+    if (!box.contains(caret))
+        return QStringLiteral("the caret %1 is outside the editor %2").arg(shown(caret), shown(box));
+    if (caret.top() - box.top() < (lines - 1) * (metrics.height() - 1))
+        return QStringLiteral("the caret %1 is not on line %2 of the editor %3")
+            .arg(shown(caret))
+            .arg(lines)
+            .arg(shown(box));
+    return {};
+}
+
 } // namespace
 
 class TestGrid : public QObject
@@ -102,6 +155,10 @@ private slots:
     void keepsProgramTextWhole();
     void composesIntoAnIdleCell();
     void keepsCompositionWhenTheEditEnds();
+    void showsTheWholeValueWhileEditing();
+    void growsOnlyWithinTheViewport_data();
+    void growsOnlyWithinTheViewport();
+    void growsDownWhereRowsFitTheirText();
     void offersAndTakesDroppedFiles();
     void selectsBlocksAndRows();
     void currentCellShowsItsOwnColour_data();
@@ -488,6 +545,124 @@ void TestGrid::keepsCompositionWhenTheEditEnds()
     compose(QStringLiteral("う"));
     click(*grid, 3, 2);
     QCOMPARE(grid->text(2, 1), QStringLiteral("う"));
+}
+
+void TestGrid::showsTheWholeValueWhileEditing()
+{
+    // In a narrow cell, a line edit showed only the end of a long value: the part that the
+    // input method was converting scrolled out of sight.
+    auto grid = makeGrid();
+    grid->setColumnWidth(2, 450);
+    grid->setCurrentCell(1, 2);
+    grid->startEdit();
+    QVERIFY(openEditor(*grid));
+    const QRect cell = openEditor(*grid)->geometry();
+    press(Qt::Key_Escape);
+    const int rowHeight = grid->rowHeight(1);
+
+    // The first word composed into the idle cell, while the view keeps the focus.
+    const QString word = QStringLiteral("ほゆうすいへいたいりょくけいさんしょ");
+    compose(word);
+    QVERIFY2(hidesText(*grid, 1, 2, word).isEmpty(), qPrintable(hidesText(*grid, 1, 2, word)));
+    compose(QString(), QStringLiteral("保有水平耐力計算書"));
+    const QString typed =
+        QStringLiteral(" for the main structure of the second building, revised in the spring of 2012");
+    type(typed);
+    const QString value = QStringLiteral("保有水平耐力計算書") + typed;
+    QCOMPARE(grid->editText(), value);
+    QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
+    QCOMPARE(openEditor(*grid)->x(), cell.x()); // the value starts at its cell, with room on the right
+    // And a composition after it.
+    compose(word);
+    QVERIFY2(hidesText(*grid, 1, 2, value + word).isEmpty(),
+             qPrintable(hidesText(*grid, 1, 2, value + word)));
+    compose(QString());
+
+    // A click lands on the wrapped text where it shows: the start of its last line.
+    QLineEdit *editor = openEditor(*grid);
+    const QRect end = caretSeen(*grid);
+    grid->setEditCursor(0);
+    const QRect start = caretSeen(*grid);
+    QVERIFY(end.top() > start.bottom());
+    QTest::mouseClick(editor, Qt::LeftButton, {},
+                      editor->mapFrom(grid->view()->viewport(), QPoint(start.left(), end.center().y())));
+    QVERIFY(grid->editCursor() > 0 && grid->editCursor() < value.size());
+    QCOMPARE(caretSeen(*grid).top(), end.top());
+    QVERIFY(std::abs(caretSeen(*grid).left() - start.left()) <= 1);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(grid->view()->viewport(), end.center()));
+    QCOMPARE(grid->editCursor(), value.size());
+
+    // It shrinks back to the cell with a short value, and the cell keeps the value on one line.
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("ab"));
+    QCOMPARE(editor->geometry(), cell);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(value);
+    press(Qt::Key_Return);
+    QVERIFY(!grid->isEditing());
+    QVERIFY(!openEditor(*grid));
+    QCOMPARE(grid->text(1, 2), value);
+    QCOMPARE(grid->rowHeight(1), rowHeight);
+
+    // A value read from a file shows whole as the edit opens.
+    grid->startEdit();
+    const QRect opened = openEditor(*grid)->geometry();
+    press(Qt::Key_End);
+    QCOMPARE(openEditor(*grid)->geometry(), opened);
+    QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
+}
+
+void TestGrid::growsOnlyWithinTheViewport_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("at the far corner: it grows back to the left and up") << QSize(300, 160) << 2 << true;
+    QTest::newRow("more than the viewport holds: it scrolls inside") << QSize(250, 100) << 12 << false;
+}
+
+void TestGrid::growsOnlyWithinTheViewport()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, repeat);
+    QFETCH(bool, fits);
+    auto grid = makeGrid(4, 4);
+    grid->resize(size);
+    QApplication::processEvents();
+    grid->setCurrentCell(3, 3);
+    const QString text = QStringLiteral("保有水平耐力計算書 second revision, ").repeated(repeat).trimmed();
+    type(text);
+    QCOMPARE(grid->editText(), text);
+    const QRect viewport = grid->view()->viewport()->rect();
+    if (fits) {
+        QVERIFY2(hidesText(*grid, 3, 3, text).isEmpty(), qPrintable(hidesText(*grid, 3, 3, text)));
+        return;
+    }
+    QLineEdit *editor = openEditor(*grid);
+    QCOMPARE(editor->geometry(), viewport);
+    QVERIFY(editor->geometry().contains(caretSeen(*grid)));
+    press(Qt::Key_Home);
+    QVERIFY(editor->geometry().contains(caretSeen(*grid)));
+}
+
+void TestGrid::growsDownWhereRowsFitTheirText()
+{
+    // As the cell will show the value: wrapped at the column's width.
+    auto grid = makeGrid();
+    grid->setFitMode(FitMode::Heights);
+    grid->setCurrentCell(1, 2);
+    const QString text = QStringLiteral("保有水平耐力計算書 of the main structure");
+    type(text);
+    const QRect cell = grid->cellRect(1, 2);
+    QLineEdit *editor = openEditor(*grid);
+    QCOMPARE(editor->x(), cell.x());
+    QCOMPARE(editor->width(), cell.width());
+    QVERIFY2(hidesText(*grid, 1, 2, text).isEmpty(), qPrintable(hidesText(*grid, 1, 2, text)));
+    // The row fits the value after the edit, and the next edit keeps to it.
+    press(Qt::Key_Return);
+    grid->fitToContents();
+    grid->startEdit();
+    QCOMPARE(openEditor(*grid)->geometry().height(), grid->cellRect(1, 2).height());
 }
 
 void TestGrid::offersAndTakesDroppedFiles()
