@@ -8,6 +8,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -236,16 +237,18 @@ QRect CellEdit::grownRect() const
     if (!parent || !parent->rect().intersects(m_cell))
         return m_cell;
     const QRect bounds = parent->rect();
+    // What of the cell is in sight: a column wider than the grid keeps the editor within it.
+    const QRect cell = m_cell & bounds;
     // The margins around the text and room for the caret after it.
     const QSize extra = size() - textArea().size() + QSize(caretWidth(), 0);
     // Growing to the right, as wide as one line needs, up to the far side of the bounds (or
     // half their width when the cell is close to it: then back over the cells before), then
     // as tall as the lines need; growing down, as tall as the lines need at the cell's width
     // first. The whole width of the bounds only when they are too low for that.
-    const int farSide = bounds.right() + 1 - std::max(m_cell.left(), bounds.left());
-    const int wide = std::max({m_cell.width(), farSide, bounds.width() / 2});
-    const int widths[] = {m_growth == Qt::Vertical ? m_cell.width() : wide, wide,
-                          std::max(m_cell.width(), bounds.width())};
+    const int farSide = bounds.right() + 1 - std::max(cell.left(), bounds.left());
+    const int wide = std::max({cell.width(), farSide, bounds.width() / 2});
+    const int widths[] = {m_growth == Qt::Vertical ? cell.width() : wide, wide,
+                          std::max(cell.width(), bounds.width())};
     int room = 0;
     std::unique_ptr<QTextLayout> layout;
     for (const int width : widths) {
@@ -259,19 +262,22 @@ QRect CellEdit::grownRect() const
         const QTextLine line = layout->lineAt(0);
         textWidth = int(std::ceil(std::max(line.naturalTextWidth(), line.cursorToX(line.textLength()))));
     }
-    const int width = std::max(m_cell.width(), textWidth + extra.width());
+    const int width = std::max(cell.width(), textWidth + extra.width());
     const int textHeight = int(std::ceil(wrappedHeight(*layout)));
-    const int height = std::max(m_cell.height(), std::min(textHeight + extra.height(), bounds.height()));
-    return {placed(m_cell.left(), m_cell.width(), width, bounds.left(), bounds.right()),
-            placed(m_cell.top(), m_cell.height(), height, bounds.top(), bounds.bottom()), width, height};
+    const int height = std::max(cell.height(), std::min(textHeight + extra.height(), bounds.height()));
+    return {placed(cell.left(), cell.width(), width, bounds.left(), bounds.right()),
+            placed(cell.top(), cell.height(), height, bounds.top(), bounds.bottom()), width, height};
 }
 
 void CellEdit::fitToText()
 {
     if (!wraps())
         return;
-    if (const QRect wanted = grownRect(); geometry() != wanted)
+    if (const QRect wanted = grownRect(); geometry() != wanted) {
+        m_placing = true;
         setGeometry(wanted);
+        m_placing = false;
+    }
 
     // A text that does not fit even so shows the line of the caret.
     const auto layout = layOut();
@@ -290,6 +296,14 @@ void CellEdit::fitToText()
     // While the first word of an edit is composed, the view has the focus and answers for the editor.
     if (holdsInputFocus(*this))
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
+}
+
+void CellEdit::moveEvent(QMoveEvent *event)
+{
+    QLineEdit::moveEvent(event);
+    // A scroll of the view moves the editor with its cell: the cell is where it went.
+    if (wraps() && !m_placing)
+        m_cell.translate(event->pos() - event->oldPos());
 }
 
 void CellEdit::showCaret()

@@ -56,6 +56,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
@@ -94,7 +95,8 @@ private:
 
     QRect m_cell; ///< invalid: a plain line edit
     Qt::Orientation m_growth = Qt::Horizontal;
-    int m_scroll = 0; ///< pixels of text scrolled out at the top
+    bool m_placing = false; ///< while the editor moves itself
+    int m_scroll = 0;       ///< pixels of text scrolled out at the top
     QBasicTimer m_blink;
     bool m_caretOn = true;
     QBasicTimer m_tripleClick;

@@ -673,6 +673,8 @@ void Grid::editorOpened(const QModelIndex &index, QWidget *editor, CellEdit *lin
     m_editor = editor;
     m_line = line;
     connect(line, &CellEdit::userChanged, this, &Grid::editTextChanged);
+    // The edited cell in sight, before the editor takes its place over it.
+    m_view->scrollTo(index);
 }
 
 void Grid::editorClosed(bool committed)

@@ -160,7 +160,10 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
 void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
-    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // The cell where it stands now: opening the editor may have scrolled it into sight.
+    QStyleOptionViewItem cell = option;
+    cell.rect = m_grid.view()->visualRect(index);
+    QStyledItemDelegate::updateEditorGeometry(editor, cell, index);
     // It grows as the cell will show the value after the edit: wider in a grid that fits its
     // widths, wrapped at the column's width in one that fits its heights.
     if (auto *line = qobject_cast<CellEdit *>(editor))

@@ -159,6 +159,8 @@ private slots:
     void growsOnlyWithinTheViewport_data();
     void growsOnlyWithinTheViewport();
     void growsDownWhereRowsFitTheirText();
+    void followsTheCellWhenTheViewScrolls();
+    void keepsWithinAColumnWiderThanTheGrid();
     void offersAndTakesDroppedFiles();
     void selectsBlocksAndRows();
     void currentCellShowsItsOwnColour_data();
@@ -663,6 +665,38 @@ void TestGrid::growsDownWhereRowsFitTheirText()
     grid->fitToContents();
     grid->startEdit();
     QCOMPARE(openEditor(*grid)->geometry().height(), grid->cellRect(1, 2).height());
+}
+
+void TestGrid::followsTheCellWhenTheViewScrolls()
+{
+    // The current cell sticks out past the grid's right edge; typing into it scrolls the
+    // view sideways to show it, and the editor goes with the cell.
+    auto grid = makeGrid(6, 4);
+    grid->resize(260, 200);
+    QApplication::processEvents();
+    grid->setCurrentCell(2, 3);
+    grid->view()->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    QVERIFY(grid->cellRect(2, 3).right() > grid->view()->viewport()->width());
+    const QString text = QStringLiteral("A 保有水平耐力計算書 of the main structure");
+    for (const QString &typed : {text.first(1), text}) {
+        type(typed.sliced(typed.size() == 1 ? 0 : 1));
+        QApplication::processEvents();
+        QVERIFY2(hidesText(*grid, 2, 3, typed).isEmpty(), qPrintable(hidesText(*grid, 2, 3, typed)));
+    }
+}
+
+void TestGrid::keepsWithinAColumnWiderThanTheGrid()
+{
+    // As the one column of a 予備 grid that its frame cannot show whole.
+    auto grid = makeGrid(6, 3);
+    grid->setColumnWidth(2, 9830);
+    grid->resize(400, 200);
+    QApplication::processEvents();
+    grid->setCurrentCell(2, 2);
+    const QString text = QStringLiteral("保有水平耐力計算書 of the main structure, ").repeated(3).trimmed();
+    type(text);
+    QVERIFY2(hidesText(*grid, 2, 2, text).isEmpty(), qPrintable(hidesText(*grid, 2, 2, text)));
 }
 
 void TestGrid::offersAndTakesDroppedFiles()
