@@ -203,6 +203,7 @@ void TestScreenFit::editorFits()
     QVERIFY(script.verify());
     QVERIFY(frame);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(frame->isMaximized()); // as it opens on a laptop's screen
     ModalScript opening;
     opening.on<frmCheck>([](frmCheck &window) { window.accept(); });
     road::clickNode(*frame, key, opening);

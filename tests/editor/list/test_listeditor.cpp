@@ -362,6 +362,9 @@ void TestListEditor::opensEmptyWithoutItsFolder()
         QCOMPARE(editor->objectName(), QString::fromUtf16(c.formName));
         QVERIFY(editor->deleteButton()->isHidden());
         QVERIFY(!editor->closeButton()->icon().isNull());
+        // The report's delete button is blue (&HFF0000) while it can be used.
+        const QColor face = editor->deleteButton()->palette().color(QPalette::Active, QPalette::Button);
+        QCOMPARE(face == QColor(0, 0, 255), QStringView(c.formName) == u"frmReport");
         QCOMPARE(m_shell.checks, 0); // nothing read, nothing checked
         QCOMPARE(g_strDataFolder, folder());
         QCOMPARE(g_nFileTab, 0);
