@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -141,6 +143,15 @@ void CellEdit::confirmComposition()
 
 void CellEdit::setCellRect(const QRect &cell, Qt::Orientation growth)
 {
+    auto *combo = qobject_cast<QComboBox *>(parentWidget());
+    QWidget *box = combo && combo->lineEdit() == this ? combo : static_cast<QWidget *>(this);
+    if (box != m_box) {
+        if (m_box != this)
+            m_box->removeEventFilter(this);
+        m_box = box;
+        if (m_box != this)
+            m_box->installEventFilter(this);
+    }
     m_cell = cell;
     m_growth = growth;
     fitToText();
@@ -231,16 +242,37 @@ bool CellEdit::inComposition(int shown, int *offset) const
     return isComposing() && *offset >= 0 && *offset <= m_preedit.size();
 }
 
+QMargins CellEdit::boxMargins(const QSize &box) const
+{
+    const auto *combo = qobject_cast<const QComboBox *>(m_box);
+    if (!combo)
+        return {};
+    // The edit field as the combo box places its line.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = QRect(QPoint(), box);
+    option.editable = true;
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return {field.left(), field.top(), option.rect.right() - field.right(),
+            option.rect.bottom() - field.bottom()};
+}
+
 QRect CellEdit::grownRect() const
 {
-    const QWidget *parent = parentWidget();
+    const QWidget *parent = m_box->parentWidget();
     if (!parent || !parent->rect().intersects(m_cell))
         return m_cell;
     const QRect bounds = parent->rect();
     // What of the cell is in sight: a column wider than the grid keeps the editor within it.
     const QRect cell = m_cell & bounds;
-    // The margins around the text and room for the caret after it.
-    const QSize extra = size() - textArea().size() + QSize(caretWidth(), 0);
+    // The margins around the text (and the combo box's frame and button) and room for the
+    // caret after it.
+    const QMargins box = boxMargins(cell.size());
+    const QSize extra =
+        size() - textArea().size() + QSize(box.left() + box.right() + caretWidth(), box.top() + box.bottom());
     // Growing to the right, as wide as one line needs, up to the far side of the bounds (or
     // half their width when the cell is close to it: then back over the cells before), then
     // as tall as the lines need; growing down, as tall as the lines need at the cell's width
@@ -273,13 +305,19 @@ void CellEdit::fitToText()
 {
     if (!wraps())
         return;
-    if (const QRect wanted = grownRect(); geometry() != wanted) {
+    if (const QRect wanted = grownRect(); m_box->geometry() != wanted) {
         m_placing = true;
-        setGeometry(wanted);
+        m_box->setGeometry(wanted);
+        // A hidden combo box lays out its line only when it is shown: the text wraps at once.
+        if (m_box != this)
+            setGeometry(QRect(QPoint(), wanted.size()).marginsRemoved(boxMargins(wanted.size())));
         m_placing = false;
     }
+    scrollToCaret();
+}
 
-    // A text that does not fit even so shows the line of the caret.
+void CellEdit::scrollToCaret()
+{
     const auto layout = layOut();
     const int visible = textArea().height();
     const int total = int(std::ceil(wrappedHeight(*layout)));
@@ -298,12 +336,32 @@ void CellEdit::fitToText()
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
 }
 
+void CellEdit::followCell(const QMoveEvent &event)
+{
+    if (wraps() && !m_placing)
+        m_cell.translate(event.pos() - event.oldPos());
+}
+
 void CellEdit::moveEvent(QMoveEvent *event)
 {
     QLineEdit::moveEvent(event);
-    // A scroll of the view moves the editor with its cell: the cell is where it went.
-    if (wraps() && !m_placing)
-        m_cell.translate(event->pos() - event->oldPos());
+    if (m_box == this)
+        followCell(*event);
+}
+
+void CellEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    // The combo box lays out its line as it is resized.
+    if (wraps() && m_box != this)
+        scrollToCaret();
+}
+
+bool CellEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_box && event->type() == QEvent::Move)
+        followCell(*static_cast<QMoveEvent *>(event));
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void CellEdit::showCaret()

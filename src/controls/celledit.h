@@ -11,8 +11,9 @@
 // an input method is composing in it, wrapped: it covers the cell and grows from it, wider
 // and taller, never beyond its parent; only a text that even its whole parent cannot hold
 // scrolls inside it, to the caret. The value stays one line: the wrapping is only how it
-// is shown, and every key does what it does in a line edit. Without a cell (the line of a
-// combo box) it is a plain line edit.
+// is shown, and every key does what it does in a line edit. The line of an editable combo
+// box grows the combo box instead: the combo box takes the grown rectangle and the text
+// wraps in its edit field, beside its button. Without a cell it is a plain line edit.
 
 #include <QBasicTimer>
 #include <QLineEdit>
@@ -33,7 +34,8 @@ public:
     /// Takes the text being composed into the text, as if the input method had confirmed it.
     void confirmComposition();
 
-    /// The rectangle of the edited cell, in the parent's coordinates, and where the editor
+    /// The rectangle of the edited cell, in the coordinates of the editor's parent (the combo
+    /// box's parent for the line of a combo box), and where the editor
     /// grows first when the cell cannot show its text: to the right, as a column that fits its
     /// width to the text would, or down, as a row that fits its height to the wrapped text.
     void setCellRect(const QRect &cell, Qt::Orientation growth);
@@ -57,6 +59,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
@@ -81,10 +85,16 @@ private:
     /// Whether a shown position lies in the composition; *offset is its place there.
     bool inComposition(int shown, int *offset) const;
 
-    /// Where the editor shows its whole text, in its parent.
+    /// Where the editor lies in the box that covers the cell, for a box of the given size.
+    QMargins boxMargins(const QSize &box) const;
+    /// Where the box shows its whole text, in its parent.
     QRect grownRect() const;
-    /// Sizes and places the editor to show its text, and scrolls it to the caret.
+    /// Sizes and places the box to show its text, and scrolls it to the caret.
     void fitToText();
+    /// Scrolls a text that does not fit even so to the line of the caret.
+    void scrollToCaret();
+    /// A scroll of the view moves the box with its cell: the cell is where it went.
+    void followCell(const QMoveEvent &event);
     void showCaret();
 
     QString m_preedit;
@@ -93,9 +103,10 @@ private:
     QList<QTextLayout::FormatRange> m_preeditFormats; ///< relative to the composition's start
     bool m_pending = false;
 
-    QRect m_cell; ///< invalid: a plain line edit
+    QRect m_cell;          ///< invalid: a plain line edit
+    QWidget *m_box = this; ///< what covers the cell: this editor, or the combo box that it is the line of
     Qt::Orientation m_growth = Qt::Horizontal;
-    bool m_placing = false; ///< while the editor moves itself
+    bool m_placing = false; ///< while the editor moves its box
     int m_scroll = 0;       ///< pixels of text scrolled out at the top
     QBasicTimer m_blink;
     bool m_caretOn = true;

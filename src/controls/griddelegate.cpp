@@ -166,7 +166,7 @@ void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewI
     QStyledItemDelegate::updateEditorGeometry(editor, cell, index);
     // It grows as the cell will show the value after the edit: wider in a grid that fits its
     // widths, wrapped at the column's width in one that fits its heights.
-    if (auto *line = qobject_cast<CellEdit *>(editor))
+    if (CellEdit *line = lineOf(editor))
         line->setCellRect(editor->geometry(),
                           m_grid.fitMode() == FitMode::Heights ? Qt::Vertical : Qt::Horizontal);
 }

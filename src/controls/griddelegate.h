@@ -22,7 +22,7 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    /// The one-line editor grows from its cell to show its whole text; the list editor keeps to its cell.
+    /// The editor, a one-line editor or a list editor, grows from its cell to show its whole text.
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 

@@ -105,19 +105,22 @@ QString shown(const QRect &rect)
 }
 
 /// Why the open editor of a cell does not show the whole of a text with the caret at its
-/// end, empty when it does. It lies inside the viewport and covers the cell; the caret is
-/// inside it, as many lines below its top as the text needs at least at the editor's width.
+/// end, empty when it does. It (or the combo box that it is the line of) lies inside the
+/// viewport and covers the cell; the caret is inside it, as many lines below its top as the
+/// text needs at least at the editor's width.
 QString hidesText(const Grid &grid, int row, int col, const QString &text)
 {
     const QLineEdit *editor = openEditor(grid);
     if (!editor)
         return QStringLiteral("no editor");
+    const auto *combo = qobject_cast<const QComboBox *>(editor->parentWidget());
+    const QWidget &cover = combo ? *combo : *static_cast<const QWidget *>(editor);
     const QRect viewport = grid.view()->viewport()->rect();
-    const QRect box = editor->geometry();
+    const QRect box = cover.geometry();
     const QRect cell = grid.cellRect(row, col) & viewport;
     const QRect caret = caretSeen(grid);
     const QFontMetrics metrics(editor->font());
-    const int lines = int(std::ceil(double(metrics.horizontalAdvance(text)) / box.width()));
+    const int lines = int(std::ceil(double(metrics.horizontalAdvance(text)) / editor->width()));
     if (!viewport.contains(box))
         return QStringLiteral("the editor %1 leaves the viewport %2").arg(shown(box), shown(viewport));
     if (!box.contains(cell.adjusted(2, 2, -2, -2)))
@@ -129,6 +132,28 @@ QString hidesText(const Grid &grid, int row, int col, const QString &text)
             .arg(shown(caret))
             .arg(lines)
             .arg(shown(box));
+    return {};
+}
+
+/// Why the open editor (or its combo box), grown for a long value, does not go back to its
+/// cell with a short one and leave the long value to the cell as Enter ends the edit; empty
+/// when it does.
+QString staysGrown(Grid &grid, const QWidget &box, const QRect &cell, const QString &value)
+{
+    const int row = grid.editRow();
+    const int col = grid.editCol();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("ab"));
+    if (box.geometry() != cell)
+        return QStringLiteral("with a short value the editor is %1, not its cell %2")
+            .arg(shown(box.geometry()), shown(cell));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(value);
+    press(Qt::Key_Return);
+    if (grid.isEditing() || openEditor(grid))
+        return QStringLiteral("the edit did not end");
+    if (grid.text(row, col) != value)
+        return QStringLiteral("the cell holds %1").arg(grid.text(row, col));
     return {};
 }
 
@@ -161,6 +186,7 @@ private slots:
     void growsDownWhereRowsFitTheirText();
     void followsTheCellWhenTheViewScrolls();
     void keepsWithinAColumnWiderThanTheGrid();
+    void growsTheListEditorToo();
     void offersAndTakesDroppedFiles();
     void selectsBlocksAndRows();
     void currentCellShowsItsOwnColour_data();
@@ -595,15 +621,8 @@ void TestGrid::showsTheWholeValueWhileEditing()
     QCOMPARE(grid->editCursor(), value.size());
 
     // It shrinks back to the cell with a short value, and the cell keeps the value on one line.
-    press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("ab"));
-    QCOMPARE(editor->geometry(), cell);
-    press(Qt::Key_A, Qt::ControlModifier);
-    type(value);
-    press(Qt::Key_Return);
-    QVERIFY(!grid->isEditing());
-    QVERIFY(!openEditor(*grid));
-    QCOMPARE(grid->text(1, 2), value);
+    const QString grown = staysGrown(*grid, *editor, cell, value);
+    QVERIFY2(grown.isEmpty(), qPrintable(grown));
     QCOMPARE(grid->rowHeight(1), rowHeight);
 
     // A value read from a file shows whole as the edit opens.
@@ -697,6 +716,55 @@ void TestGrid::keepsWithinAColumnWiderThanTheGrid()
     const QString text = QStringLiteral("保有水平耐力計算書 of the main structure, ").repeated(3).trimmed();
     type(text);
     QVERIFY2(hidesText(*grid, 2, 2, text).isEmpty(), qPrintable(hidesText(*grid, 2, 2, text)));
+}
+
+void TestGrid::growsTheListEditorToo()
+{
+    // A column with a list of choices takes free text too; its editor kept to the cell, and a
+    // long value or composition scrolled out of sight.
+    auto grid = makeGrid();
+    grid->setColumnList(2, QStringLiteral("|報告書|申請・届出書類"));
+    grid->setCurrentCell(1, 2);
+    grid->startEdit();
+    auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    QVERIFY(combo);
+    const QRect cell = combo->geometry();
+    press(Qt::Key_Escape);
+
+    // The first word composed into the idle cell, then confirmed; Enter confirming it keeps the edit.
+    const QString word = QStringLiteral("ほゆうすいへいたいりょくけいさんしょ");
+    compose(word);
+    QVERIFY2(hidesText(*grid, 1, 2, word).isEmpty(), qPrintable(hidesText(*grid, 1, 2, word)));
+    combo = qobject_cast<QComboBox *>(openEditor(*grid)->parentWidget());
+    QVERIFY(combo);
+    compose(QString(), QStringLiteral("保有水平耐力計算書"));
+    const QString typed = QStringLiteral(" for the main structure of the second building");
+    type(typed);
+    const QString value = QStringLiteral("保有水平耐力計算書") + typed;
+    QCOMPARE(grid->editText(), value);
+    QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
+    QVERIFY(combo->height() > cell.height());
+    compose(word);
+    QVERIFY2(hidesText(*grid, 1, 2, value + word).isEmpty(),
+             qPrintable(hidesText(*grid, 1, 2, value + word)));
+    press(Qt::Key_Return);
+    QVERIFY(grid->isEditing());
+    compose(QString());
+
+    // Back to the cell with a short value; gone when the edit ends.
+    const QString grown = staysGrown(*grid, *combo, cell, value);
+    QVERIFY2(grown.isEmpty(), qPrintable(grown));
+
+    // The value shows whole as the edit opens again, and the list still drops from it.
+    grid->startEdit();
+    press(Qt::Key_End);
+    QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
+    combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    QVERIFY(combo);
+    QVERIFY(combo->height() > cell.height());
+    combo->showPopup();
+    QVERIFY(combo->view()->isVisible());
+    combo->hidePopup();
 }
 
 void TestGrid::offersAndTakesDroppedFiles()
