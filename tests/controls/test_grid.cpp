@@ -743,7 +743,8 @@ void TestGrid::growsTheListEditorToo()
     const QString value = QStringLiteral("保有水平耐力計算書") + typed;
     QCOMPARE(grid->editText(), value);
     QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
-    QVERIFY(combo->height() > cell.height());
+    // Wider, and taller where the fonts make the value wrap in the grid.
+    QVERIFY(!cell.contains(combo->geometry()));
     compose(word);
     QVERIFY2(hidesText(*grid, 1, 2, value + word).isEmpty(),
              qPrintable(hidesText(*grid, 1, 2, value + word)));
@@ -761,7 +762,7 @@ void TestGrid::growsTheListEditorToo()
     QVERIFY2(hidesText(*grid, 1, 2, value).isEmpty(), qPrintable(hidesText(*grid, 1, 2, value)));
     combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
     QVERIFY(combo);
-    QVERIFY(combo->height() > cell.height());
+    QVERIFY(!cell.contains(combo->geometry()));
     combo->showPopup();
     QVERIFY(combo->view()->isVisible());
     combo->hidePopup();
